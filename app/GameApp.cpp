@@ -1,0 +1,96 @@
+#include "app/GameApp.h"
+
+#include <cstring>
+
+#include "content/BuildTable.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Random.h"
+#include "engine/SqlitePrefStorage.h"
+#include "engine/Time.h"
+#include "game/profile/GameManager.h"
+
+namespace app {
+
+const char* Usage() {
+  return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--demo] [--offline]\n"
+         "  --headless       run without a window (the only front end of this build)\n"
+         "  --script FILE    play a scenario script headless and exit with its result\n"
+         "  --profile PATH   use this profile database instead of the player's own\n"
+         "  --demo           play the proving ground's round on a virtual clock\n"
+         "  --offline        start with the device offline\n"
+         "  --help           this text\n";
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) {
+        o.error = std::string(name) + " needs a value";
+        return "";
+      }
+      return argv[++i];
+    };
+    if (!std::strcmp(arg, "--headless")) o.headless = true;
+    else if (!std::strcmp(arg, "--demo")) o.demo = true;
+    else if (!std::strcmp(arg, "--offline")) o.offline = true;
+    else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
+    else if (!std::strcmp(arg, "--script")) o.script = value("--script");
+    else if (!std::strcmp(arg, "--profile")) o.profile = value("--profile");
+    else o.error = std::string("unknown option ") + arg;
+    if (!o.error.empty()) break;
+  }
+  return o;
+}
+
+std::string OpenProfile(const std::optional<std::string>& path, bool in_memory_by_default) {
+  if (!path && in_memory_by_default) {
+    ls::PrefStore::OpenInMemory();
+    return "";
+  }
+  auto opened = ls::SqlitePrefStorage::Open(path ? std::filesystem::path(*path)
+                                                 : ls::SqlitePrefStorage::DefaultPath());
+  ls::PrefStore::Open(std::move(opened.storage));
+  if (!opened.notice.empty()) ls::Log::Write(opened.notice);
+  return opened.notice;
+}
+
+GameApp::GameApp(const Options& options) {
+  if (options.offline) ls::Application::SetInternetReachable(false);
+  Start();
+}
+
+GameApp::~GameApp() {
+  engine_.reset();
+  GameManager::ResetForRestart();
+}
+
+void GameApp::Start() {
+  ls::Time::Reset();
+  ls::Input::Reset();
+  ls::AudioListener::pause = false;
+  ls::Random::InitState(12345u);
+  engine_ = std::make_unique<ls::Engine>();
+  engine_->SetBuildTable(content::BuildTable());
+}
+
+void GameApp::Restart() {
+  engine_.reset();
+  GameManager::ResetForRestart();
+  Start();
+}
+
+std::string SceneList() {
+  std::string list;
+  auto table = content::BuildTable();
+  for (size_t i = 0; i < table.size(); ++i)
+    list += "  #" + std::to_string(i) + " " + table[i].name + "\n";
+  return list;
+}
+
+}  // namespace app

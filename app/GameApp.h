@@ -1,0 +1,47 @@
+#pragma once
+// Start-up shared by the front ends: command line, log, profile, engine and
+// the build table.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool demo = false;
+  bool offline = false;
+  bool help = false;
+  std::string script;                  // --script FILE
+  std::optional<std::string> profile;  // --profile PATH
+  std::string error;                   // set when the command line is wrong
+};
+
+Options ParseOptions(int argc, char** argv);
+const char* Usage();
+
+// The profile a run uses: the named file, the player's own file, or (for
+// scripts and the demo) a fresh in-memory profile. Returns a notice for the
+// player when the file could not be used as it was.
+std::string OpenProfile(const std::optional<std::string>& path, bool in_memory_by_default);
+
+class GameApp {
+ public:
+  explicit GameApp(const Options& options);
+  ~GameApp();
+
+  ls::Engine& engine() { return *engine_; }
+  // Replaces the engine with a new one, as a closed and reopened game would.
+  void Restart();
+
+ private:
+  void Start();
+  std::unique_ptr<ls::Engine> engine_;
+};
+
+// Names of the scenes of the build table, by build position.
+std::string SceneList();
+
+}  // namespace app

@@ -1,0 +1,211 @@
+#pragma once
+// The engine: scenes, the objects in them, and the frame that runs them.
+//
+// One Engine exists while the game runs (Engine::Get()). Front ends create
+// it, give it a build table and call RunFrame once per frame with the real
+// duration of the frame; RunFrame is the one place that says in which order
+// things happen.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Scene.h"
+#include "engine/Sequencer.h"
+
+namespace ls {
+
+class Behaviour;
+
+// What a front end plugs into the frame. Each has a null form, so the
+// headless runner needs none of them.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  virtual void Poll() = 0;
+};
+class PhysicsSystem {
+ public:
+  virtual ~PhysicsSystem() = default;
+  virtual void Step(float seconds) = 0;
+  // Hands the contacts found during the step to the behaviours' hooks.
+  virtual void DeliverContacts() = 0;
+};
+class FrameOutput {
+ public:
+  virtual ~FrameOutput() = default;
+  virtual void Render() = 0;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static Engine* Current() { return current_; }
+
+  // One frame of the game. real_delta: the real seconds since the last frame.
+  void RunFrame(double real_delta);
+
+  // ---- Scenes -------------------------------------------------------------
+  void SetBuildTable(std::vector<SceneEntry> table) { buildTable_ = std::move(table); }
+  const std::vector<SceneEntry>& buildTable() const { return buildTable_; }
+  int FindBuildIndex(std::string_view scene_name) const;
+  // Requests a load; it happens at the end of the frame. An unknown scene is
+  // logged and ignored.
+  void LoadScene(std::string_view scene_name);
+  void LoadScene(int build_index);
+  void ReloadScene();
+  bool loadPending() const { return pendingLoad_ >= 0; }
+  // Replaces the active scene now. With hold_hooks the new scene stays
+  // unlive until the next frame begins (so settings can be changed first).
+  // Returns false, with the reason in *error, when the scene cannot be built.
+  bool LoadSceneNow(int build_index, bool hold_hooks, std::string* error);
+  Scene* activeScene() const { return active_.get(); }
+  int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
+  // Objects that survive scene loads.
+  Scene& survivors() { return survivors_; }
+  void DontDestroyOnLoad(SceneObject& object);
+
+  // ---- Objects ------------------------------------------------------------
+  // Copies an object with its components and children into the active scene
+  // (or under parent). References inside the copy point into the copy.
+  SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
+  SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position,
+                           const glm::quat& rotation, Transform* parent = nullptr);
+  // Removes the object (with its children) at the end of the frame, or after
+  // `delay` scaled seconds.
+  void Destroy(SceneObject* object, float delay = 0.0f);
+  void Destroy(Component* component);
+  // Removes the object at once. Not for use while the object's own hooks run.
+  void DestroyImmediate(SceneObject* object);
+
+  // Searches the active scene, then the survivors.
+  SceneObject* Find(std::string_view path) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool include_inactive = false) const {
+    T* found = nullptr;
+    ForEachObject([&](SceneObject& o) {
+      if (found || (!include_inactive && !o.activeInHierarchy())) return;
+      found = o.GetComponent<T>();
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
+    std::vector<T*> found;
+    ForEachObject([&](SceneObject& o) {
+      if (!include_inactive && !o.activeInHierarchy()) return;
+      for (T* t : o.GetComponents<T>()) found.push_back(t);
+    });
+    return found;
+  }
+  template <class Fn>
+  void ForEachObject(Fn&& fn) const {
+    if (active_) active_->ForEachObject(fn);
+    survivors_.ForEachObject(fn);
+  }
+
+  // ---- Resources ----------------------------------------------------------
+  // Templates by name, built on first use and kept outside every scene.
+  void RegisterResource(std::string resource_name, std::function<void(SceneObject&)> build);
+  SceneObject* LoadResource(std::string_view resource_name);
+
+  // ---- Front-end plug-ins -------------------------------------------------
+  void AddInputSource(InputSource* source) { inputs_.push_back(source); }
+  void RemoveInputSource(InputSource* source);
+  void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
+  void SetOutput(FrameOutput* output) { output_ = output; }
+  MainThreadQueue& mainThreadQueue() { return queue_; }
+  Sequencer& sequencer() { return sequencer_; }
+  // Called after each scene load, with the new scene.
+  void OnSceneLoaded(std::function<void(Scene&)> listener) { sceneLoaded_.push_back(std::move(listener)); }
+
+  // ---- Lifecycle (called by SceneObject and Behaviour) --------------------
+  void ActivateBehaviour(Behaviour& behaviour);
+  void DeactivateBehaviour(Behaviour& behaviour);
+  void EnableBehaviour(Behaviour& behaviour);
+  // Runs the hooks of every active object of a scene that has just gone live.
+  void BringLive(Scene& scene);
+  void RegisterHooks(Behaviour& behaviour);
+  void UnregisterHooks(Behaviour& behaviour);
+  // Number of behaviours called each frame (for tests and benchmarks).
+  size_t updateListSize() const { return hookLists_[0].size(); }
+
+ private:
+  // Steps of the frame, in the order RunFrame calls them.
+  void BringHeldSceneLive();
+  void PollInput();
+  void RunPhysicsSteps();
+  void RunFirstUpdates();
+  void RunUpdates();
+  void RunDelayedCalls();
+  void ResumeSequences();
+  void DrainMainThreadQueue();
+  void Render();
+  void FlushRemovals();
+  void ApplyPendingSceneLoad();
+
+  void CompactHookLists();
+  void RunHookList(int list, void (*call)(Behaviour&));
+  // Runs the disable and destroy hooks of a tree about to be removed.
+  void RunRemovalHooks(SceneObject& root);
+  void RemoveComponentNow(Component& component);
+  void UnloadActiveScene();
+  SceneObject* InstantiateAt(const SceneObject& original, Transform* parent,
+                             const glm::vec3* position, const glm::quat* rotation);
+
+  static Engine* current_;
+
+  std::vector<SceneEntry> buildTable_;
+  std::unique_ptr<Scene> active_;
+  Scene survivors_{"DontDestroyOnLoad", -1};
+  Scene templates_{"Resources", -1};
+  std::vector<std::pair<std::string, std::function<void(SceneObject&)>>> resourceBuilders_;
+  int pendingLoad_ = -1;
+  bool heldScene_ = false;
+
+  std::vector<Behaviour*> hookLists_[kHookListCount];
+  bool hookListsDirty_ = false;
+  std::vector<Ref<Behaviour>> firstUpdates_;
+  std::vector<Ref<SceneObject>> removals_;
+  std::vector<Ref<Component>> componentRemovals_;
+  struct TimedRemoval {
+    Ref<SceneObject> object;
+    double due;
+  };
+  std::vector<TimedRemoval> timedRemovals_;
+
+  double physicsAccumulator_ = 0.0;
+  std::vector<InputSource*> inputs_;
+  PhysicsSystem* physics_ = nullptr;
+  FrameOutput* output_ = nullptr;
+  MainThreadQueue queue_;
+  Sequencer sequencer_;
+  std::vector<std::function<void(Scene&)>> sceneLoaded_;
+};
+
+// Shorthands for behaviours, in the engine's own words.
+inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Get().Destroy(object, delay); }
+inline void Destroy(Component* component) { Engine::Get().Destroy(component); }
+inline SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr) {
+  return Engine::Get().Instantiate(original, parent);
+}
+inline SceneObject* Instantiate(const SceneObject& original, const glm::vec3& position,
+                                const glm::quat& rotation, Transform* parent = nullptr) {
+  return Engine::Get().Instantiate(original, position, rotation, parent);
+}
+template <class T>
+T* FindObjectOfType(bool include_inactive = false) {
+  return Engine::Get().FindObjectOfType<T>(include_inactive);
+}
+
+}  // namespace ls

@@ -1,0 +1,54 @@
+#include "engine/Log.h"
+
+namespace ls {
+
+std::mutex Log::mutex_;
+std::vector<std::string> Log::lines_;
+std::vector<std::pair<int, Log::Writer>> Log::writers_;
+int Log::next_writer_id_ = 1;
+
+void Log::Write(std::string_view line) {
+  std::vector<std::pair<int, Writer>> writers;
+  std::string copy(line);
+  {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(copy);
+    writers = writers_;
+  }
+  for (auto& [id, writer] : writers) writer(copy);
+}
+
+std::vector<std::string> Log::Lines() {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+size_t Log::LineCount() {
+  std::lock_guard lock(mutex_);
+  return lines_.size();
+}
+
+std::vector<std::string> Log::LinesSince(size_t from) {
+  std::lock_guard lock(mutex_);
+  if (from >= lines_.size()) return {};
+  return {lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.end()};
+}
+
+void Log::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
+int Log::AddWriter(Writer writer) {
+  std::lock_guard lock(mutex_);
+  int id = next_writer_id_++;
+  writers_.emplace_back(id, std::move(writer));
+  return id;
+}
+
+void Log::RemoveWriter(int id) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(writers_, [id](const auto& w) { return w.first == id; });
+}
+
+}  // namespace ls

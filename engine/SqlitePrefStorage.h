@@ -1,0 +1,48 @@
+#pragma once
+// The profile in a SQLite database file.
+//
+// Each commit is one transaction in WAL mode: once Commit returns, the change
+// survives the process being killed. A file that is not a profile database,
+// or is damaged, is kept beside the new one under a name with the time, and
+// a fresh profile is started in its place.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/PrefStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ls {
+
+class SqlitePrefStorage final : public PrefStorage {
+ public:
+  struct Opened {
+    std::unique_ptr<PrefStorage> storage;  // never null: in memory when the file cannot be used
+    std::string notice;                    // one line for the player when something was wrong
+  };
+  // Opens (or creates) the profile at `path`, creating its folder.
+  static Opened Open(const std::filesystem::path& path);
+  // $XDG_DATA_HOME/longshot/profile.db, or ~/.local/share/longshot/profile.db.
+  static std::filesystem::path DefaultPath();
+
+  ~SqlitePrefStorage() override;
+
+  std::vector<Change> LoadAll() override;
+  bool Commit(bool wipe_first, const std::vector<Change>& changes, std::string* error) override;
+  std::string Describe() const override;
+
+  // Caps the database at `pages` pages, so that tests can fill the "disk".
+  void LimitSizeForTesting(int pages);
+
+ private:
+  SqlitePrefStorage(sqlite3* db, std::filesystem::path path);
+  bool Exec(const char* sql, std::string* error);
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  std::filesystem::path path_;
+};
+
+}  // namespace ls

@@ -1,0 +1,61 @@
+#include "engine/Ui.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Register.h"
+
+LS_ENUM_NAMES(ls::RenderMode, {"overlay", 0}, {"camera", 1});
+
+namespace ls {
+
+void Label::Describe(ClassBuilder<Label>& c) { c("text", &Label::text)("fontSize", &Label::fontSize); }
+LS_REGISTER_CLASS(Label);
+
+void Image::Describe(ClassBuilder<Image>& c) {
+  c("sprite", &Image::sprite)("overrideSprite", &Image::overrideSprite)("fillAmount", &Image::fillAmount);
+}
+LS_REGISTER_CLASS(Image);
+
+void Slider::SetValue(float v) {
+  v = std::clamp(v, minValue, maxValue);
+  if (v == value_) return;
+  value_ = v;
+  onValueChanged.Invoke(Value(v));
+}
+
+void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, minValue, maxValue); }
+
+void Slider::Describe(ClassBuilder<Slider>& c) {
+  c("minValue", &Slider::minValue)("maxValue", &Slider::maxValue)
+      .property<float>("value", [](Slider& s) { return s.value(); },
+                       [](Slider& s, float v) { s.SetValue(v); })
+      .op("SetValue", &Slider::SetValue);
+}
+LS_REGISTER_CLASS(Slider);
+
+bool Button::Press() {
+  if (!interactable || !enabled() || !object() || !object()->activeInHierarchy()) return false;
+  onClick.Invoke();
+  return true;
+}
+
+void Button::Describe(ClassBuilder<Button>& c) {
+  c("interactable", &Button::interactable).op("Press", &Button::Press);
+}
+LS_REGISTER_CLASS(Button);
+
+void Canvas::Describe(ClassBuilder<Canvas>& c) {
+  c("renderMode", &Canvas::renderMode)("sortingOrder", &Canvas::sortingOrder);
+}
+LS_REGISTER_CLASS(Canvas);
+
+EventSystem* EventSystem::current() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->FindObjectOfType<EventSystem>() : nullptr;
+}
+
+void EventSystem::Describe(ClassBuilder<EventSystem>&) {}
+LS_REGISTER_CLASS(EventSystem);
+
+}  // namespace ls

@@ -1,0 +1,75 @@
+#pragma once
+// Interface components. They hold state only: the desktop front end lays them
+// out and draws them, and clicks reach buttons through Button::Press.
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/Component.h"
+#include "engine/ConfiguredEvent.h"
+
+namespace ls {
+
+class Label : public Component {
+ public:
+  std::string text;
+  int fontSize = 24;
+  glm::vec4 color{1.0f};
+  static void Describe(ClassBuilder<Label>& c);
+};
+
+class Image : public Component {
+ public:
+  std::string sprite;          // name of the picture
+  std::string overrideSprite;  // shown instead of sprite when not empty
+  float fillAmount = 1.0f;     // 0..1, for rings and bars
+  glm::vec4 color{1.0f};
+  // The picture shown: the override when one is set.
+  const std::string& shownSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
+  static void Describe(ClassBuilder<Image>& c);
+};
+
+class Slider : public Component {
+ public:
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+  ConfiguredEvent onValueChanged;
+  float value() const { return value_; }
+  // Clamps to the range; a change runs onValueChanged with the new value.
+  void SetValue(float v);
+  // Sets the value without running onValueChanged.
+  void SetValueWithoutNotify(float v);
+  static void Describe(ClassBuilder<Slider>& c);
+
+ private:
+  float value_ = 0.0f;
+};
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  ConfiguredEvent onClick;
+  // A click: runs the listeners when the button is interactable, enabled and
+  // its object is active. Returns whether it ran them.
+  bool Press();
+  static void Describe(ClassBuilder<Button>& c);
+};
+
+enum class RenderMode { overlay, camera };
+
+class Canvas : public Component {
+ public:
+  RenderMode renderMode = RenderMode::overlay;
+  int sortingOrder = 0;
+  static void Describe(ClassBuilder<Canvas>& c);
+};
+
+// Routes clicks and touches to the interface; while it is disabled, the
+// interface takes no input (bullet time switches it off).
+class EventSystem : public Component {
+ public:
+  static EventSystem* current();
+  static void Describe(ClassBuilder<EventSystem>& c);
+};
+
+}  // namespace ls

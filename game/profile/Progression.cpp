@@ -1,0 +1,59 @@
+#include "game/profile/Progression.h"
+
+#include "engine/PrefStore.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/profile/Scenes.h"
+
+using ls::PrefStore;
+
+namespace progression {
+
+int LevelCount(int mode) { return mode == kCampaign ? 5 : 10; }
+
+int UnlockCap(int mode) { return LevelCount(mode) - 1; }
+
+const char* UnlockKey(int mode) {
+  switch (mode) {
+    case kCampaign: return keys::kUnlockedLevelCampaign;
+    case kNight: return keys::kUnlockedLevelNight;
+    default: return keys::kUnlockedLevel;
+  }
+}
+
+const char* SceneFor(int mode) {
+  switch (mode) {
+    case kCampaign: return scenes::kCampaign;
+    case kNight: return scenes::kGamePlayNight;
+    default: return scenes::kGamePlay;
+  }
+}
+
+void ApplyUnlockProgression(int mode) {
+  const char* key = UnlockKey(mode);
+  const int unlocked = PrefStore::GetInt(key);
+  if (unlocked < UnlockCap(mode) && PrefStore::GetInt(keys::kSelectedLevel) == unlocked)
+    PrefStore::SetInt(key, unlocked + 1);
+}
+
+bool CanChooseLevel(int mode, int level) {
+  return level >= 0 && level <= PrefStore::GetInt(UnlockKey(mode));
+}
+
+bool ChooseLevel(int mode, int level) {
+  if (!CanChooseLevel(mode, level)) return false;
+  PrefStore::SetInt(keys::kSelectedLevel, level);
+  return true;
+}
+
+void CreditReward(int amount) {
+  PrefStore::SetInt(keys::kTotalCash, amount);
+  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + amount);
+}
+
+void DoubleReward() {
+  const int doubled = PrefStore::GetInt(keys::kTotalCash) * 2;
+  PrefStore::SetInt(keys::kTotalCash, doubled);
+  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + doubled);
+}
+
+}  // namespace progression

@@ -1,0 +1,32 @@
+#pragma once
+// The rules of progress through the missions, as the missions and the level
+// selection apply them.
+
+namespace progression {
+
+enum Mode { kRescue = 1, kCampaign = 2, kNight = 3 };
+
+// Number of levels of a mode (10, 5, 10).
+int LevelCount(int mode);
+// Highest unlock index a mode reaches through play (9, 4, 9).
+int UnlockCap(int mode);
+// The profile key holding a mode's highest unlocked level.
+const char* UnlockKey(int mode);
+// The scene that plays a mode.
+const char* SceneFor(int mode);
+
+// At mission completion: finishing the highest unlocked level (below the cap)
+// opens the next one. Replaying an earlier level opens nothing.
+void ApplyUnlockProgression(int mode);
+
+// A level may be chosen when it is unlocked in its mode.
+bool CanChooseLevel(int mode, int level);
+// Writes "SelectedLevel" when the level may be chosen; returns whether it did.
+bool ChooseLevel(int mode, int level);
+
+// A mission's credit: "TotalCash" becomes the amount, which is added to "Cash".
+void CreditReward(int amount);
+// A watched double-reward video: "TotalCash" doubles and is added to "Cash" again.
+void DoubleReward();
+
+}  // namespace progression
