@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "engine/SqlitePrefStorage.h"
 #include "engine/Time.h"
-#include "game/profile/GameManager.h"
+#include "engine/Reflection.h"
 
 namespace app {
 
@@ -67,7 +67,7 @@ GameApp::GameApp(const Options& options) {
 
 GameApp::~GameApp() {
   engine_.reset();
-  GameManager::ResetForRestart();
+  ls::ClassRegistry::RunRestartHooks();
 }
 
 void GameApp::Start() {
@@ -81,7 +81,7 @@ void GameApp::Start() {
 
 void GameApp::Restart() {
   engine_.reset();
-  GameManager::ResetForRestart();
+  ls::ClassRegistry::RunRestartHooks();
   Start();
 }
 

@@ -3,6 +3,8 @@
 
 #include "app/Demo.h"
 #include "app/GameApp.h"
+#include "app/scenario/ScenarioRunner.h"
+#include <iostream>
 #include "engine/PrefStore.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +26,8 @@ int main(int argc, char** argv) {
   if (options.demo) {
     status = app::RunDemo(game);
   } else if (!options.script.empty()) {
-    std::fprintf(stderr, "longshot: scenario scripts are not supported by this build yet\n");
-    status = 2;
+    scenario::ScenarioRunner runner(game, options.profile, std::cout, std::cerr);
+    status = runner.RunFile(options.script);
   } else {
     if (!options.headless) std::printf("longshot: this build has no window yet; running headless.\n");
     std::printf("%sscenes:\n%s", app::Usage(), app::SceneList().c_str());

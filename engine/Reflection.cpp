@@ -13,6 +13,7 @@ struct Registry {
   std::map<std::string, ClassInfo*, std::less<>> by_name;
   std::map<std::type_index, ClassInfo*> by_type;
   std::map<std::string, RootInfo, std::less<>> roots;
+  std::vector<std::function<void()>> restartHooks;
 };
 
 Registry& TheRegistry() {
@@ -79,6 +80,7 @@ Value ReadSlot(const Slot& slot) {
   switch (t.kind) {
     case Kind::Int: return Value(*static_cast<const int*>(slot.address));
     case Kind::Float: return Value(*static_cast<const float*>(slot.address));
+    case Kind::Double: return Value(*static_cast<const double*>(slot.address));
     case Kind::Bool: return Value(*static_cast<const bool*>(slot.address));
     case Kind::String: return Value(*static_cast<const std::string*>(slot.address));
     case Kind::Enum: return Value(t.readEnum(slot.address));
@@ -110,6 +112,10 @@ bool WriteSlot(const Slot& slot, const Value& value, std::string* error) {
     case Kind::Float:
       if (!value.IsNumber()) return fail("a number");
       *static_cast<float*>(slot.address) = float(value.AsDouble());
+      return true;
+    case Kind::Double:
+      if (!value.IsNumber()) return fail("a number");
+      *static_cast<double*>(slot.address) = value.AsDouble();
       return true;
     case Kind::Bool:
       if (!value.IsBool()) return fail("true or false");
@@ -166,6 +172,14 @@ const RootInfo* ClassRegistry::FindRoot(std::string_view name) {
   Registry& r = TheRegistry();
   auto it = r.roots.find(name);
   return it == r.roots.end() ? nullptr : &it->second;
+}
+
+void ClassRegistry::OnRestart(std::function<void()> reset) {
+  TheRegistry().restartHooks.push_back(std::move(reset));
+}
+
+void ClassRegistry::RunRestartHooks() {
+  for (auto& reset : TheRegistry().restartHooks) reset();
 }
 
 std::vector<std::string> ClassRegistry::ClassNames() {

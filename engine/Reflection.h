@@ -20,7 +20,7 @@ namespace ls {
 class Object;
 class Component;
 
-enum class Kind { Int, Float, Bool, String, Enum, Vec3, Ref, Record, Array };
+enum class Kind { Int, Float, Double, Bool, String, Enum, Vec3, Ref, Record, Array };
 
 struct TypeDesc;
 
@@ -126,6 +126,10 @@ class ClassRegistry {
   static const ClassInfo* Of(std::type_index type);
   static const RootInfo* FindRoot(std::string_view name);
   static std::vector<std::string> ClassNames();
+  // Class-wide values that must start afresh when the application restarts
+  // register how to reset themselves here.
+  static void OnRestart(std::function<void()> reset);
+  static void RunRestartHooks();
 };
 
 }  // namespace ls

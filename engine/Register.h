@@ -85,6 +85,8 @@ TypeDesc MakeTypeDesc() {
     d.kind = Kind::Int, d.name = "int";
   } else if constexpr (std::is_same_v<T, float>) {
     d.kind = Kind::Float, d.name = "float";
+  } else if constexpr (std::is_same_v<T, double>) {
+    d.kind = Kind::Double, d.name = "double";
   } else if constexpr (std::is_same_v<T, bool>) {
     d.kind = Kind::Bool, d.name = "bool";
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -234,7 +236,12 @@ class Fields {
     FieldDesc f;
     f.name = std::move(name);
     f.type = &TypeOf<std::remove_cvref_t<V>>();
-    f.get = [get](void* owner) { return Value(get(*static_cast<T*>(owner))); };
+    f.get = [get](void* owner) {
+      if constexpr (std::is_enum_v<std::remove_cvref_t<V>>)
+        return Value(int(get(*static_cast<T*>(owner))));
+      else
+        return Value(get(*static_cast<T*>(owner)));
+    };
     if (set) {
       f.set = [set](void* owner, const Value& v) {
         using D = std::remove_cvref_t<V>;

@@ -19,3 +19,5 @@ void GameManager::Describe(ls::Fields<GameManager>& f) {
       ("isNightMode", &GameManager::isNightMode);
 }
 LS_REGISTER_ROOT(GameManager, &GameManager::instance);
+[[maybe_unused]] static const bool game_manager_resets =
+    (ls::ClassRegistry::OnRestart(&GameManager::ResetForRestart), true);
