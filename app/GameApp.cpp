@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "content/BuildTable.h"
+#include "content/GameData.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
@@ -16,10 +17,11 @@
 namespace app {
 
 const char* Usage() {
-  return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--demo] [--offline]\n"
+  return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] [--offline]\n"
          "  --headless       run without a window (the only front end of this build)\n"
          "  --script FILE    play a scenario script headless and exit with its result\n"
          "  --profile PATH   use this profile database instead of the player's own\n"
+         "  --data DIR       read the game data from DIR instead of the build's content/data\n"
          "  --demo           play the proving ground's round on a virtual clock\n"
          "  --offline        start with the device offline\n"
          "  --help           this text\n";
@@ -42,6 +44,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
     else if (!std::strcmp(arg, "--script")) o.script = value("--script");
     else if (!std::strcmp(arg, "--profile")) o.profile = value("--profile");
+    else if (!std::strcmp(arg, "--data")) o.data = value("--data");
     else o.error = std::string("unknown option ") + arg;
     if (!o.error.empty()) break;
   }
@@ -61,6 +64,7 @@ std::string OpenProfile(const std::optional<std::string>& path, bool in_memory_b
 }
 
 GameApp::GameApp(const Options& options) {
+  content::Load(options.data ? std::filesystem::path(*options.data) : content::DefaultDataFolder());
   if (options.offline) ls::Application::SetInternetReachable(false);
   Start();
 }

@@ -16,6 +16,7 @@ struct Options {
   bool help = false;
   std::string script;                  // --script FILE
   std::optional<std::string> profile;  // --profile PATH
+  std::optional<std::string> data;     // --data DIR
   std::string error;                   // set when the command line is wrong
 };
 
@@ -29,6 +30,7 @@ std::string OpenProfile(const std::optional<std::string>& path, bool in_memory_b
 
 class GameApp {
  public:
+  // Reads the game data; throws content::DataError when a file is bad.
   explicit GameApp(const Options& options);
   ~GameApp();
 

@@ -1,10 +1,12 @@
 // longshot: the game. This build runs headless; the window joins it later.
 #include <cstdio>
+#include <iostream>
+#include <memory>
 
 #include "app/Demo.h"
 #include "app/GameApp.h"
 #include "app/scenario/ScenarioRunner.h"
-#include <iostream>
+#include "content/GameData.h"
 #include "engine/PrefStore.h"
 
 int main(int argc, char** argv) {
@@ -13,25 +15,35 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "longshot: %s\n%s", options.error.c_str(), app::Usage());
     return 2;
   }
-  if (options.help) {
-    std::printf("%s", app::Usage());
+  const bool runs_something = options.demo || !options.script.empty();
+  if (options.help || !runs_something) {
+    if (!options.help && !options.headless)
+      std::printf("longshot: this build has no window yet; running headless.\n");
+    std::printf("%sscenes:\n%s", app::Usage(), app::SceneList().c_str());
     return 0;
   }
-  const bool in_memory = options.demo || !options.script.empty();
-  std::string notice = app::OpenProfile(options.profile, in_memory);
+
+  // Scripts and the demo play on a fresh profile unless --profile names one.
+  std::string notice = app::OpenProfile(options.profile, true);
   if (!notice.empty()) std::fprintf(stderr, "longshot: %s\n", notice.c_str());
 
-  app::GameApp game(options);
+  std::unique_ptr<app::GameApp> game;
+  try {
+    game = std::make_unique<app::GameApp>(options);
+  } catch (const content::DataError& e) {
+    std::fprintf(stderr, "longshot: the game data is broken: %s\nReinstall the game or restore the file.\n",
+                 e.what());
+    ls::PrefStore::Close();
+    return 2;
+  }
   int status = 0;
   if (options.demo) {
-    status = app::RunDemo(game);
-  } else if (!options.script.empty()) {
-    scenario::ScenarioRunner runner(game, options.profile, std::cout, std::cerr);
-    status = runner.RunFile(options.script);
+    status = app::RunDemo(*game);
   } else {
-    if (!options.headless) std::printf("longshot: this build has no window yet; running headless.\n");
-    std::printf("%sscenes:\n%s", app::Usage(), app::SceneList().c_str());
+    scenario::ScenarioRunner runner(*game, options.profile, std::cout, std::cerr);
+    status = runner.RunFile(options.script);
   }
+  game.reset();
   ls::PrefStore::Close();
   return status;
 }

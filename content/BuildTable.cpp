@@ -1,13 +1,20 @@
 #include "content/BuildTable.h"
 
 #include "content/scenes/Scenes.h"
+#include "game/profile/Scenes.h"
 
 namespace content {
 
 std::vector<ls::SceneEntry> BuildTable() {
-  // The game's screens and missions join this table as they are built, at
-  // the build positions the game loads them by.
   return {
+      {scenes::kPrivacyPolicy, BuildPendingScreen},
+      {scenes::kMainMenu, BuildPendingScreen},
+      {scenes::kLevelSelection, BuildPendingScreen},
+      {scenes::kSniperShop, BuildPendingScreen},
+      {scenes::kInventory, BuildPendingScreen},
+      {scenes::kGamePlay, BuildRescueMissions},
+      {scenes::kCampaign, BuildCampaign},
+      {scenes::kGamePlayNight, BuildPendingScreen},
       {kProvingGround, BuildProvingGround},
   };
 }

@@ -13,6 +13,8 @@ class Transform;
 struct ClassInfo;
 template <class T>
 class ClassBuilder;
+template <class T>
+class Fields;
 
 class Component : public Object {
  public:

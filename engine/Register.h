@@ -74,6 +74,8 @@ template <class T, size_t N>
 struct IsStdArray<std::array<T, N>> : std::true_type {
   using Element = T;
 };
+template <class T>
+using ElementOf = typename T::value_type;
 
 template <class T>
 concept Describable = requires(Fields<T>& f) { T::Describe(f); };
@@ -121,8 +123,7 @@ TypeDesc MakeTypeDesc() {
       return true;
     };
   } else if constexpr (IsVector<T>::value || IsStdArray<T>::value) {
-    using Element = std::conditional_t<IsVector<T>::value, typename IsVector<T>::Element,
-                                       typename IsStdArray<T>::Element>;
+    using Element = ElementOf<T>;
     d.kind = Kind::Array, d.name = "array";
     d.element = &TypeOf<Element>();
     d.arraySize = [](const void* p) { return static_cast<const T*>(p)->size(); };

@@ -4,6 +4,9 @@
 
 namespace content {
 
+void BuildRescueMissions(ls::Scene& scene);  // "GamePlay"
+void BuildCampaign(ls::Scene& scene);        // "ComaignMode"
+void BuildPendingScreen(ls::Scene& scene);   // a screen still to come
 void BuildProvingGround(ls::Scene& scene);
 
 }  // namespace content

@@ -34,7 +34,7 @@ Outcome Play(const std::string& script, std::vector<ls::SceneEntry> extra_scenes
 }
 
 TEST(ScenarioRunner, PassingScriptPrintsOnlyItsQueries) {
-  Outcome o = Play("# a comment\n\nscene\nframes 3   # trailing comment\nget RangeClock.remaining\n"
+  Outcome o = Play("# a comment\n\nload ProvingGround\nscene\nframes 3   # trailing comment\nget RangeClock.remaining\n"
                    "expect get RangeClock.remaining == 10\nprofile set Cash int 5\nprofile get Cash\n");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out, "ProvingGround\n10\nint 5\n");
@@ -56,7 +56,7 @@ TEST(ScenarioRunner, FailedCheckStopsWithStatusOneAndSaysWhatItExpected) {
        "t.scn:2: expected 3 within 1 s, got 9\n"},
   };
   for (const Case& c : cases) {
-    Outcome o = Play(std::string("frames 1\n") + c.line + "\nscene\n");
+    Outcome o = Play(std::string("load ProvingGround\n") + c.line + "\nscene\n");
     EXPECT_EQ(o.status, 1) << c.line;
     EXPECT_EQ(o.err, c.message) << c.line;
     EXPECT_EQ(o.out, "") << "nothing runs after the failed check: " << c.line;
@@ -73,7 +73,7 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
       {"get RangeClock.nofield", "RangeClock has no field nofield"},
       {"press Nowhere/Button", "no object Nowhere in the scene"},
       {"load Nowhere", "unknown scene Nowhere"},
-      {"load #40", "no scene at build position 40 (the build table has 1)"},
+      {"load #40", "no scene at build position 40 (the build table has 9)"},
       {"set RangeClock.roundSeconds 2.5", "cannot set RangeClock.roundSeconds: expected an integer, got \"2.5\""},
       {"call RangeClock.Pause 3", "RangeClock.Pause takes 0 argument(s), got 1"},
       {"text \"Canvas/Clock", "missing closing quote"},
@@ -85,7 +85,7 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
        "\"Offline\" is not one of NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork"},
   };
   for (const Case& c : cases) {
-    Outcome o = Play(std::string("frames 1\n") + c.line + "\n");
+    Outcome o = Play(std::string("load ProvingGround\n") + c.line + "\n");
     EXPECT_EQ(o.status, 2) << c.line;
     EXPECT_EQ(o.err, std::string("t.scn:2: ") + c.reason + "\n") << c.line;
   }
@@ -113,7 +113,7 @@ TEST(ScenarioRunner, SecondsRoundUpToWholeFramesOfTheFrameTime) {
 }
 
 TEST(ScenarioRunner, LogMarkLimitsLaterLogChecks) {
-  Outcome o = Play("press Canvas/PauseBtn\nexpect log \"Range paused\"\nlog mark\n"
+  Outcome o = Play("load ProvingGround\npress Canvas/PauseBtn\nexpect log \"Range paused\"\nlog mark\n"
                    "expect nolog \"Range paused\"\nlog\npress Canvas/PauseBtn\nexpect log~ \"paused\"\n");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out, "\n");

@@ -1,0 +1,245 @@
+// The day mission scenes: "GamePlay" (ten rescue levels) and "ComaignMode"
+// (the five-level campaign). Both share one layout; the levels' numbers come
+// from content/data/day_missions.json.
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/GameData.h"
+#include "content/scenes/Scenes.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/MeshShape.h"
+#include "engine/Navigation.h"
+#include "engine/Physics.h"
+#include "engine/Ui.h"
+#include "game/mission/GamePlay.h"
+#include "game/ui/AnimatedDailog.h"
+#include "kits/fps/EnemyAI.h"
+#include "kits/fps/PlayerCharacter.h"
+
+namespace content {
+namespace {
+
+ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive, glm::vec3 position,
+                       glm::vec3 size, glm::vec4 color) {
+  ls::SceneObject& o = parent.CreateChild(std::move(name));
+  o.transform().localPosition = position;
+  auto* shape = o.AddComponent<ls::MeshShape>();
+  shape->primitive = primitive;
+  shape->size = size;
+  shape->color = color;
+  return o;
+}
+
+ls::Label* AddLabel(ls::SceneObject& parent, std::string name, std::string text = "") {
+  auto* label = parent.CreateChild(std::move(name)).AddComponent<ls::Label>();
+  label->text = std::move(text);
+  return label;
+}
+
+ls::SceneObject& Panel(ls::SceneObject& canvas, std::string name) {
+  ls::SceneObject& panel = canvas.CreateChild(std::move(name));
+  panel.AddComponent<ls::Image>()->sprite = "panel";
+  panel.SetActive(false);  // panels start hidden
+  return panel;
+}
+
+ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string caption) {
+  ls::SceneObject& o = parent.CreateChild(std::move(name));
+  auto* button = o.AddComponent<ls::Button>();
+  AddLabel(o, "Text", std::move(caption));
+  return button;
+}
+
+glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+
+void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
+  const Loadout& loadout = Data().loadout;
+  const size_t levels = mission.levels.size();
+
+  // The shared ground the navigation surface is built from.
+  ls::SceneObject& world = scene.CreateObject("World");
+  Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {400, 1, 400}, {0.45f, 0.5f, 0.3f, 1})
+      .AddComponent<ls::Collider>();
+  auto* surface = world.AddComponent<ls::NavMeshSurface>();
+
+  ls::SceneObject& controller = scene.CreateObject("GameController");
+  auto* play = controller.AddComponent<GamePlay>();
+  controller.AddComponent<ls::AudioSource>();
+  play->mode = mission.mode;
+  play->meshSurface = surface;
+  play->levelFailSound = ls::AudioClip::Create("level-failed", 1.6f, 196.0f);
+  play->levelcompleteSound = ls::AudioClip::Create("level-complete", 2.0f, 523.0f);
+  play->URLS_OF_Games = {"", "", "", ""};
+
+  // The player: body, camera, and the weapon slots in order.
+  ls::SceneObject& player = scene.CreateObject("Player");
+  player.tag = "Player";
+  auto* character = player.AddComponent<fps::PlayerCharacter>();
+  character->hitPoints = 100.0f;
+  Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.3f, 0.2f, 1});
+  ls::SceneObject& eye = player.CreateChild("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().localPosition = {0, 1.6f, 0};
+  auto* camera = eye.AddComponent<ls::Camera>();
+  camera->farClip = 300.0f;
+  ls::SceneObject& inner = player.CreateChild("InnerCamera");
+  inner.AddComponent<ls::Camera>();
+  inner.SetActive(false);
+  character->InnerCamera = &inner;
+  character->SourceForVictory = player.AddComponent<ls::AudioSource>();
+  character->PickMedalSound = ls::AudioClip::Create("pick-medal", 0.8f, 880.0f);
+  character->VictorySound = ls::AudioClip::Create("victory", 2.4f, 659.0f);
+  character->Rescued = ls::AudioClip::Create("rescued", 1.2f, 587.0f);
+  ls::SceneObject& weapons = eye.CreateChild("Weapons");
+  for (size_t slot = 0; slot < loadout.slots.size(); ++slot) {
+    ls::SceneObject& w = weapons.CreateChild(loadout.slots[slot]);
+    auto* weapon = w.AddComponent<fps::Weapon>();
+    weapon->owned = slot < 2;  // the knife and the pistol come with the player
+    weapon->firingSound = ls::AudioClip::Create("shot-" + loadout.slots[slot], 0.3f, 150.0f + 20.0f * float(slot));
+    weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
+    w.SetActive(slot == 0);
+    character->weapons.push_back(weapon);
+    play->weapon.push_back(weapon);
+  }
+  play->Player = &player;
+  play->fps = character;
+  play->playerMainCamera = camera;
+
+  // Per level: scenery root, enemy group, player start, cut scenes, end goal.
+  ls::SceneObject& level_roots = scene.CreateObject("Levels");
+  ls::SceneObject& enemy_groups = scene.CreateObject("Enemies");
+  ls::SceneObject& starts = scene.CreateObject("PlayerStarts");
+  ls::SceneObject& cut_scenes = scene.CreateObject("CutScenes");
+  for (size_t i = 0; i < levels; ++i) {
+    const DayLevel& data = mission.levels[i];
+    const std::string n = std::to_string(i + 1);
+    ls::SceneObject& root = level_roots.CreateChild("Level " + n);
+    for (size_t b = 0; b < data.scenery.size(); ++b)
+      Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box, data.scenery[b].position,
+            data.scenery[b].size, {0.62f, 0.58f, 0.5f, 1})
+          .AddComponent<ls::Collider>();
+    root.SetActive(false);
+    play->Levels.push_back(&root);
+
+    ls::SceneObject& group = enemy_groups.CreateChild("Group " + n);
+    for (size_t e = 0; e < data.enemies.size(); ++e) {
+      ls::SceneObject& enemy = Shape(group, "Enemy " + std::to_string(e + 1), ls::Primitive::Capsule,
+                                     data.enemies[e], {0.6f, 1.8f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
+      enemy.AddComponent<fps::EnemyAI>();
+    }
+    group.SetActive(false);
+    play->Zombies.push_back(&group);
+    play->NoOffEnemies.push_back(data.killTarget);
+
+    ls::SceneObject& start = starts.CreateChild("Start " + n);
+    start.transform().localPosition = data.playerStart;
+    start.transform().localRotation = Yaw(data.playerYaw);
+    play->PlayerPos.push_back(&start);
+
+    Details details;
+    details.Rewards = data.reward;
+    ls::SceneObject& opening = cut_scenes.CreateChild("Opening " + n);
+    opening.AddComponent<ls::Camera>();
+    opening.SetActive(false);
+    details.CutScenes = &opening;
+    if (i < 2) {
+      ls::SceneObject& closing = cut_scenes.CreateChild("Closing " + n);
+      closing.SetActive(false);
+      details.SmallCutScen = &closing;
+    }
+    // The end goal: a "Win" trigger centred on it, its marker as child 0.
+    ls::SceneObject& goal = root.CreateChild("Goal");
+    goal.transform().localPosition = data.goal;
+    goal.tag = "Win";
+    goal.AddComponent<ls::Collider>()->isTrigger = true;
+    Shape(goal, "Marker", ls::Primitive::Cylinder, {0, 0, 0}, {2, 0.2f, 2}, {0.95f, 0.8f, 0.1f, 1});
+    goal.SetActive(false);
+    details.PickObjectForWin = &goal;
+    play->LevelDetails.push_back(details);
+  }
+
+  ls::SceneObject& soldier = scene.CreateObject("Commando");
+  Shape(soldier, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.25f, 0.6f, 1});
+  soldier.SetActive(false);
+  play->Soldier = &soldier;
+
+  ls::SceneObject& ambience = scene.CreateObject("EnvironmentSounds");
+  auto* wind = ambience.AddComponent<ls::AudioSource>();
+  wind->clip = ls::AudioClip::Create("wind", 4.0f, 80.0f);
+  wind->loop = true;
+  ambience.SetActive(false);
+  play->SoundsOfEnvironment = &ambience;
+
+  // The mission screen.
+  ls::SceneObject& canvas = scene.CreateObject("CamUi");
+  canvas.AddComponent<ls::Canvas>();
+  play->timer = AddLabel(canvas, "Timer", "08 : 00");
+  play->TotalZombies = AddLabel(canvas, "Kills", "0 / 0");
+  ls::SceneObject& health = canvas.CreateChild("HealthBar");
+  play->HealthSlider = health.AddComponent<ls::Slider>();
+
+  ls::SceneObject& story_panel = canvas.CreateChild("StoryPanel");
+  ls::Label* story = AddLabel(story_panel, "Story", "Captain, the area is hostile. Clear it and report back.");
+  auto* dialog = story->object()->AddComponent<AnimatedDailog>();
+  dialog->textArea = story;
+  dialog->Strings = {""};
+  ls::SceneObject& typing = story_panel.CreateChild("TypingSound");
+  auto* typing_sound = typing.AddComponent<ls::AudioSource>();
+  typing_sound->clip = ls::AudioClip::Create("typing", 0.08f, 1200.0f);
+  typing_sound->loop = true;
+  typing.SetActive(false);
+  dialog->Audio = typing_sound;
+  AddButton(story_panel, "SkipBtn", "Skip")->onClick.AddObjectArgument(dialog, "Skip", story);
+  AddButton(story_panel, "OkBtn", "OK")->onClick.Add(dialog, "TextComplete");
+  play->LevelStory = story;
+
+  ls::SceneObject& weapon_buttons = canvas.CreateChild("WeaponButtons");
+  for (int b = 0; b < 6; ++b) {
+    ls::Button* button = AddButton(weapon_buttons, b == 5 ? "Grenade" : "Weapon " + std::to_string(b + 1),
+                                   b == 5 ? "Grenade" : std::to_string(b + 1));
+    play->WeaponBtn.push_back(button->object());
+  }
+  play->WeaponBtn[5]->SetActive(false);
+  ls::SceneObject& locks = canvas.CreateChild("WeaponLocks");
+  for (int g = 0; g < loadout.shopGuns; ++g) {
+    ls::SceneObject& lock = locks.CreateChild("Lock " + std::to_string(g + 1));
+    lock.AddComponent<ls::Image>()->sprite = "lock";
+    play->LocksOfWeapons.push_back(&lock);
+  }
+
+  ls::SceneObject& pause = Panel(canvas, "PausePanel");
+  play->PauseStory = AddLabel(pause, "PauseStory");
+  play->PauseDG = &pause;
+
+  ls::SceneObject& complete = Panel(canvas, "LevelComplete");
+  play->levelReward = AddLabel(complete, "Reward");
+  play->HeadShotsText = AddLabel(complete, "HeadShots");
+  play->TotalText = AddLabel(complete, "Total");
+  ls::Button* reward_button = AddButton(complete, "DoubleReward", "Double your reward");
+  play->RewardButton = reward_button->object();
+  play->LevelCompleteDG = &complete;
+  play->LevelCompleteMode3 = &Panel(canvas, "LevelCompleteCampaign");
+  play->GameCompleteDG = &Panel(canvas, "GameComplete");
+  play->TimeOverDG = &Panel(canvas, "TimeOver");
+
+  ls::SceneObject& failed = Panel(canvas, "LevelFailed");
+  ls::SceneObject& final_view = failed.CreateChild("FinalView");
+  final_view.SetActive(false);
+  ls::SceneObject& offer = failed.CreateChild("ReviveOffer");
+  play->ReviveText = AddLabel(offer, "ReviveText", "6");
+  ls::Image* ring = offer.CreateChild("ReviveRing").AddComponent<ls::Image>();
+  ring->sprite = "ring";
+  play->CircleOfRevive = ring;
+  play->LevelFailedDG = &failed;
+  play->LevelFailedMode3 = &Panel(canvas, "ChaseFailed");
+  play->RATE_US_DAILOG = &Panel(canvas, "RateUs");
+
+  scene.CreateObject("EventSystem").AddComponent<ls::EventSystem>();
+}
+
+}  // namespace
+
+void BuildRescueMissions(ls::Scene& scene) { BuildDayMission(scene, Data().rescue); }
+void BuildCampaign(ls::Scene& scene) { BuildDayMission(scene, Data().campaign); }
+
+}  // namespace content

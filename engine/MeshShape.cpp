@@ -1,0 +1,14 @@
+#include "engine/MeshShape.h"
+
+#include "engine/Register.h"
+
+LS_ENUM_NAMES(ls::Primitive, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4});
+
+namespace ls {
+
+void MeshShape::Describe(ClassBuilder<MeshShape>& c) {
+  c("primitive", &MeshShape::primitive)("size", &MeshShape::size);
+}
+LS_REGISTER_CLASS(MeshShape);
+
+}  // namespace ls

@@ -1,0 +1,31 @@
+#include "kits/fps/PlayerCharacter.h"
+
+#include "engine/Register.h"
+
+namespace fps {
+
+bool PlayerCharacter::SelectWeaponSlot(int slot) {
+  if (slot < 0 || size_t(slot) >= weapons.size()) return false;
+  Weapon* chosen = weapons[size_t(slot)].get();
+  if (!chosen || (slot != 0 && !chosen->owned)) return false;
+  for (auto& w : weapons)
+    if (Weapon* weapon = w.get()) weapon->object()->SetActive(weapon == chosen);
+  currentSlot = slot;
+  return true;
+}
+
+void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
+  c("hitPoints", &PlayerCharacter::hitPoints)("invulnerable", &PlayerCharacter::invulnerable)
+      ("oneTime", &PlayerCharacter::oneTime)("weapons", &PlayerCharacter::weapons)
+      ("currentSlot", &PlayerCharacter::currentSlot)
+      ("SourceForVictory", &PlayerCharacter::SourceForVictory)
+      ("PickMedalSound", &PlayerCharacter::PickMedalSound)("VictorySound", &PlayerCharacter::VictorySound)
+      ("Rescued", &PlayerCharacter::Rescued)("InnerCamera", &PlayerCharacter::InnerCamera)
+      ("CutSceneLast", &PlayerCharacter::CutSceneLast)
+      .op("SelectWeaponSlot", &PlayerCharacter::SelectWeaponSlot);
+}
+
+}  // namespace fps
+
+using fps::PlayerCharacter;
+LS_REGISTER_CLASS(PlayerCharacter);
