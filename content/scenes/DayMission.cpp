@@ -189,6 +189,10 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   typing_sound->loop = true;
   typing.SetActive(false);
   dialog->Audio = typing_sound;
+  // The briefing closes once it has been read.
+  dialog->onWritingComplete.AddListener([panel = ls::Ref<ls::SceneObject>(&story_panel)] {
+    if (panel) panel->SetActive(false);
+  });
   AddButton(story_panel, "SkipBtn", "Skip")->onClick.AddObjectArgument(dialog, "Skip", story);
   AddButton(story_panel, "OkBtn", "OK")->onClick.Add(dialog, "TextComplete");
   play->LevelStory = story;
