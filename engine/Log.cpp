@@ -3,7 +3,8 @@
 namespace ls {
 
 std::mutex Log::mutex_;
-std::vector<std::string> Log::lines_;
+std::deque<std::string> Log::lines_;
+size_t Log::dropped_ = 0;
 std::vector<std::pair<int, Log::Writer>> Log::writers_;
 int Log::next_writer_id_ = 1;
 
@@ -13,6 +14,10 @@ void Log::Write(std::string_view line) {
   {
     std::lock_guard lock(mutex_);
     lines_.push_back(copy);
+    if (lines_.size() > kMemoryLines) {
+      lines_.pop_front();
+      ++dropped_;
+    }
     writers = writers_;
   }
   for (auto& [id, writer] : writers) writer(copy);
@@ -20,23 +25,25 @@ void Log::Write(std::string_view line) {
 
 std::vector<std::string> Log::Lines() {
   std::lock_guard lock(mutex_);
-  return lines_;
+  return {lines_.begin(), lines_.end()};
 }
 
 size_t Log::LineCount() {
   std::lock_guard lock(mutex_);
-  return lines_.size();
+  return dropped_ + lines_.size();
 }
 
 std::vector<std::string> Log::LinesSince(size_t from) {
   std::lock_guard lock(mutex_);
-  if (from >= lines_.size()) return {};
-  return {lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.end()};
+  const size_t skip = from > dropped_ ? from - dropped_ : 0;
+  if (skip >= lines_.size()) return {};
+  return {lines_.begin() + static_cast<std::ptrdiff_t>(skip), lines_.end()};
 }
 
 void Log::Clear() {
   std::lock_guard lock(mutex_);
   lines_.clear();
+  dropped_ = 0;
 }
 
 int Log::AddWriter(Writer writer) {

@@ -119,6 +119,8 @@ T* Need(const Target& target, const std::string& address, const char* what) {
 
 ls::SceneObject* NeedObject(const Target& target, const std::string& address) {
   ls::SceneObject* o = target.AsObject();
+  if (!o && target.kind == Target::Kind::Slot && target.slot.type->kind == ls::Kind::Ref)
+    throw LineError(address + " is none");
   if (!o) throw LineError(address + " is not an object");
   return o;
 }
