@@ -69,7 +69,11 @@ GameApp::GameApp(const Options& options) {
   Start();
 }
 
-GameApp::~GameApp() {
+GameApp::~GameApp() { Stop(); }
+
+void GameApp::Stop() {
+  input_.reset();
+  scripted_.reset();
   engine_.reset();
   ls::ClassRegistry::RunRestartHooks();
 }
@@ -81,11 +85,13 @@ void GameApp::Start() {
   ls::Random::InitState(12345u);
   engine_ = std::make_unique<ls::Engine>();
   engine_->SetBuildTable(content::BuildTable());
+  input_ = std::make_unique<input::VirtualInput>(*engine_);
+  scripted_ = std::make_unique<input::ScriptedInput>();
+  input_->AddSource(scripted_.get());
 }
 
 void GameApp::Restart() {
-  engine_.reset();
-  ls::ClassRegistry::RunRestartHooks();
+  Stop();
   Start();
 }
 

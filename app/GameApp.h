@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "kits/input/VirtualInput.h"
 
 namespace app {
 
@@ -35,12 +36,17 @@ class GameApp {
   ~GameApp();
 
   ls::Engine& engine() { return *engine_; }
+  // The scripted source of the touch-input kit (scenario hold, tap, axis).
+  input::ScriptedInput& scriptedInput() { return *scripted_; }
   // Replaces the engine with a new one, as a closed and reopened game would.
   void Restart();
 
  private:
   void Start();
+  void Stop();
   std::unique_ptr<ls::Engine> engine_;
+  std::unique_ptr<input::VirtualInput> input_;
+  std::unique_ptr<input::ScriptedInput> scripted_;
 };
 
 // Names of the scenes of the build table, by build position.

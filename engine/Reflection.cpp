@@ -84,6 +84,10 @@ Value ReadSlot(const Slot& slot) {
     case Kind::Bool: return Value(*static_cast<const bool*>(slot.address));
     case Kind::String: return Value(*static_cast<const std::string*>(slot.address));
     case Kind::Enum: return Value(t.readEnum(slot.address));
+    case Kind::Vec2: {
+      const float* v = static_cast<const float*>(slot.address);
+      return Value(FormatFloat(v[0]) + " " + FormatFloat(v[1]));
+    }
     case Kind::Vec3: {
       const float* v = static_cast<const float*>(slot.address);
       return Value(FormatFloat(v[0]) + " " + FormatFloat(v[1]) + " " + FormatFloat(v[2]));

@@ -20,7 +20,7 @@ namespace ls {
 class Object;
 class Component;
 
-enum class Kind { Int, Float, Double, Bool, String, Enum, Vec3, Ref, Record, Array };
+enum class Kind { Int, Float, Double, Bool, String, Enum, Vec2, Vec3, Ref, Record, Array };
 
 struct TypeDesc;
 

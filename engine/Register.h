@@ -27,6 +27,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
@@ -93,6 +94,8 @@ TypeDesc MakeTypeDesc() {
     d.kind = Kind::Bool, d.name = "bool";
   } else if constexpr (std::is_same_v<T, std::string>) {
     d.kind = Kind::String, d.name = "string";
+  } else if constexpr (std::is_same_v<T, glm::vec2>) {
+    d.kind = Kind::Vec2, d.name = "vector";
   } else if constexpr (std::is_same_v<T, glm::vec3>) {
     d.kind = Kind::Vec3, d.name = "vector";
   } else if constexpr (std::is_enum_v<T>) {
@@ -211,8 +214,9 @@ const TypeDesc& TypeOf() {
 template <class T>
 class Fields {
  public:
-  template <class M>
-  Fields& operator()(std::string name, M T::*member) {
+  template <class M, class C>
+    requires std::is_base_of_v<C, T>
+  Fields& operator()(std::string name, M C::*member) {
     FieldDesc f;
     f.name = std::move(name);
     f.type = &TypeOf<M>();
@@ -268,8 +272,9 @@ class Fields {
 template <class T>
 class ClassBuilder : public Fields<T> {
  public:
-  template <class M>
-  ClassBuilder& operator()(std::string name, M T::*member) {
+  template <class M, class C>
+    requires std::is_base_of_v<C, T>
+  ClassBuilder& operator()(std::string name, M C::*member) {
     Fields<T>::operator()(std::move(name), member);
     return *this;
   }

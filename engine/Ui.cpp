@@ -45,6 +45,25 @@ void Button::Describe(ClassBuilder<Button>& c) {
 }
 LS_REGISTER_CLASS(Button);
 
+void PointerHandler::PointerDown() {
+  if (!enabled() || !object() || !object()->activeInHierarchy()) return;
+  pointerIsDown = true;
+  onPointerDown.Invoke();
+}
+
+void PointerHandler::PointerUp() {
+  if (!pointerIsDown) return;
+  pointerIsDown = false;
+  onPointerUp.Invoke();
+}
+
+void PointerHandler::Describe(ClassBuilder<PointerHandler>& c) {
+  c("pointerIsDown", &PointerHandler::pointerIsDown)
+      .op("PointerDown", &PointerHandler::PointerDown)
+      .op("PointerUp", &PointerHandler::PointerUp);
+}
+LS_REGISTER_CLASS(PointerHandler);
+
 void Canvas::Describe(ClassBuilder<Canvas>& c) {
   c("renderMode", &Canvas::renderMode)("sortingOrder", &Canvas::sortingOrder);
 }

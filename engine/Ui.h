@@ -55,6 +55,17 @@ class Button : public Component {
   static void Describe(ClassBuilder<Button>& c);
 };
 
+// Pointer down and up on a control (a sprint control held by a finger).
+class PointerHandler : public Component {
+ public:
+  ConfiguredEvent onPointerDown;
+  ConfiguredEvent onPointerUp;
+  bool pointerIsDown = false;
+  void PointerDown();
+  void PointerUp();
+  static void Describe(ClassBuilder<PointerHandler>& c);
+};
+
 enum class RenderMode { overlay, camera };
 
 class Canvas : public Component {

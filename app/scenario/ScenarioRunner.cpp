@@ -32,8 +32,6 @@ std::map<std::string, ScenarioRunner::Command>& Extensions() {
 
 // Commands whose kit is not part of every build.
 const char* KitOf(const std::string& command) {
-  if (command == "hold" || command == "release" || command == "tap" || command == "axis")
-    return "the touch-input kit";
   if (command == "network") return "the ad networks";
   return nullptr;
 }
@@ -282,6 +280,23 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
   }
   if (command == "call") {
     if (auto v = Call(tokens, 0, n)) out_ << v->ToString() << "\n";
+    return;
+  }
+  if (command == "hold" || command == "release" || command == "tap") {
+    NeedArgs(tokens, 0, n, 1, "hold NAME | release NAME | tap NAME");
+    input::ScriptedInput& scripted = game_.scriptedInput();
+    const std::string& name = tokens[1].text;
+    const bool known = command == "hold" ? scripted.Hold(name) : command == "release" ? scripted.Release(name)
+                                                                                       : scripted.Tap(name);
+    if (!known) throw LineError("unknown input button " + name);
+    return;
+  }
+  if (command == "axis") {
+    NeedArgs(tokens, 0, n, 2, "axis NAME VALUE");
+    ls::Value v = ToValue(tokens[2]);
+    if (!v.IsNumber()) throw LineError("expected a number, got \"" + tokens[2].text + "\"");
+    if (!game_.scriptedInput().SetAxis(tokens[1].text, float(v.AsDouble())))
+      throw LineError("unknown input axis " + tokens[1].text);
     return;
   }
   if (auto it = Extensions().find(command); it != Extensions().end()) {

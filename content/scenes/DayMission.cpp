@@ -11,10 +11,14 @@
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
 #include "engine/Ui.h"
+#include "game/controls/InputControl.h"
 #include "game/mission/GamePlay.h"
+#include "game/profile/GameManager.h"
 #include "game/ui/AnimatedDailog.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/Walker.h"
+#include "kits/input/TouchControls.h"
 
 namespace content {
 namespace {
@@ -52,6 +56,75 @@ ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string cap
 
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
+input::TouchButton* AddTouchButton(ls::SceneObject& parent, std::string name, std::string input_name) {
+  ls::SceneObject& o = parent.CreateChild(std::move(name));
+  o.AddComponent<ls::Image>()->sprite = "round-button";
+  auto* button = o.AddComponent<input::TouchButton>();
+  button->inputName = std::move(input_name);
+  return button;
+}
+
+// The on-screen controls, and the scope view of every shop gun.
+void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls::SceneObject& player,
+                   ls::SceneObject& eye, InputControl* bridge, int guns) {
+  ls::SceneObject& controls = canvas.CreateChild("Controls");
+  ls::SceneObject& move = controls.CreateChild("MoveStick");
+  auto* move_stick = move.AddComponent<input::TouchStick>();
+  move_stick->xAxis = "Joystick Move X";
+  move_stick->yAxis = "Joystick Move Y";
+  ls::SceneObject& look = controls.CreateChild("LookPad");
+  auto* look_pad = look.AddComponent<input::TouchStick>();
+  look_pad->xAxis = "Joystick Look X";
+  look_pad->yAxis = "Joystick Look Y";
+  ls::SceneObject& crouch = *AddTouchButton(controls, "Crouch", "Crouch")->object();
+  ls::SceneObject& fire = *AddTouchButton(controls, "Fire", "Fire")->object();
+  ls::SceneObject& jump = *AddTouchButton(controls, "Jump", "Jump")->object();
+  bridge->ZoomButton = AddTouchButton(controls, "Zoom", "Zoom")->object();
+  ls::SceneObject& sprint = controls.CreateChild("Sprint");
+  sprint.AddComponent<ls::Image>()->sprite = "round-button";
+  auto* sprint_pointer = sprint.AddComponent<ls::PointerHandler>();
+  sprint_pointer->onPointerDown.Add(bridge, "PointewDownSprint");
+  sprint_pointer->onPointerUp.Add(bridge, "PointerUPSprint");
+  ls::Button* reload = AddButton(controls, "Reload", "Reload");
+  reload->onClick.Add(bridge, "Reload");
+  bridge->ButtonArray = {&crouch, &fire, &jump, reload->object()};
+
+  ls::Button* gun_switch = AddButton(canvas, "GunSwitch", "Guns");
+  bridge->GunSwitchButton = gun_switch->object();
+
+  ls::SceneObject& scope_view = canvas.CreateChild("ScopeView");
+  ls::SceneObject& models = eye.CreateChild("Snipers");
+  ls::SceneObject& arms = eye.CreateChild("Arms");
+  ls::SceneObject& third_person = player.CreateChild("SnipersTPS");
+  const int current = GameManager::instance()->GunNum;
+  for (int g = 0; g < guns; ++g) {
+    const std::string n = std::to_string(g + 1);
+    ls::SceneObject& slider = scope_view.CreateChild("ZoomSlider " + n);
+    auto* zoom = slider.AddComponent<ls::Slider>();
+    zoom->minValue = 1.0f;
+    zoom->maxValue = 8.0f;
+    zoom->SetValueWithoutNotify(2.0f);
+    slider.SetActive(false);
+    ls::SceneObject& scope = scope_view.CreateChild("Scope " + n);
+    scope.AddComponent<ls::Image>()->sprite = "scope";
+    scope.SetActive(false);
+    ls::SceneObject& model = Shape(models, "Sniper " + n, ls::Primitive::Box, {0.25f, -0.2f, 0.5f},
+                                   {0.08f, 0.1f, 0.9f}, {0.15f, 0.15f, 0.15f, 1});
+    model.SetActive(g == current);
+    ls::SceneObject& hands = Shape(arms, "Arms " + n, ls::Primitive::Capsule, {0.2f, -0.3f, 0.3f},
+                                   {0.12f, 0.5f, 0.12f}, {0.8f, 0.6f, 0.45f, 1});
+    hands.SetActive(g == current);
+    ls::SceneObject& tps = third_person.CreateChild("Sniper " + n);
+    tps.SetActive(false);
+    bridge->Sliders.push_back(&slider);
+    bridge->Scopes.push_back(&scope);
+    bridge->Snipers.push_back(&model);
+    bridge->Arms.push_back(&hands);
+    bridge->SnipersTPS.push_back(&tps);
+  }
+  bridge->hideZomedUI = {&weapon_buttons, &crouch, &jump};
+}
+
 void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   const Loadout& loadout = Data().loadout;
   const size_t levels = mission.levels.size();
@@ -74,7 +147,11 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   // The player: body, camera, and the weapon slots in order.
   ls::SceneObject& player = scene.CreateObject("Player");
   player.tag = "Player";
+  // The bridge first: the kit reads what it leaves in the same frame.
+  auto* bridge = player.AddComponent<InputControl>();
   auto* character = player.AddComponent<fps::PlayerCharacter>();
+  player.AddComponent<fps::Walker>();
+  auto* view = player.AddComponent<fps::ViewCamera>();
   character->hitPoints = 100.0f;
   Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.3f, 0.2f, 1});
   ls::SceneObject& eye = player.CreateChild("Main Camera");
@@ -82,6 +159,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   eye.transform().localPosition = {0, 1.6f, 0};
   auto* camera = eye.AddComponent<ls::Camera>();
   camera->farClip = 300.0f;
+  view->eye = &eye;
   ls::SceneObject& inner = player.CreateChild("InnerCamera");
   inner.AddComponent<ls::Camera>();
   inner.SetActive(false);
@@ -97,6 +175,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     weapon->owned = slot < 2;  // the knife and the pistol come with the player
     weapon->firingSound = ls::AudioClip::Create("shot-" + loadout.slots[slot], 0.3f, 150.0f + 20.0f * float(slot));
     weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
+    weapon->audio = w.AddComponent<ls::AudioSource>();
     w.SetActive(slot == 0);
     character->weapons.push_back(weapon);
     play->weapon.push_back(weapon);
@@ -210,6 +289,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     lock.AddComponent<ls::Image>()->sprite = "lock";
     play->LocksOfWeapons.push_back(&lock);
   }
+
+  BuildControls(canvas, weapon_buttons, player, eye, bridge, loadout.shopGuns);
 
   ls::SceneObject& pause = Panel(canvas, "PausePanel");
   play->PauseStory = AddLabel(pause, "PauseStory");

@@ -4,6 +4,19 @@
 
 namespace fps {
 
+void PlayerCharacter::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
+
+void PlayerCharacter::Update() {
+  InputBridge* input = bridge_.get();
+  if (!input || hitPoints <= 0.0f || restarting) return;
+  if (input->zoomHold) {
+    zoomed = !zoomed;
+    input->SniperScopeEnable(zoomed);
+  }
+  const int slot = input->RequestedSlot();
+  if (slot >= 0 && SelectWeaponSlot(slot)) input->ButtonOn();
+}
+
 bool PlayerCharacter::SelectWeaponSlot(int slot) {
   if (slot < 0 || size_t(slot) >= weapons.size()) return false;
   Weapon* chosen = weapons[size_t(slot)].get();
@@ -16,7 +29,8 @@ bool PlayerCharacter::SelectWeaponSlot(int slot) {
 
 void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
   c("hitPoints", &PlayerCharacter::hitPoints)("invulnerable", &PlayerCharacter::invulnerable)
-      ("oneTime", &PlayerCharacter::oneTime)("weapons", &PlayerCharacter::weapons)
+      ("oneTime", &PlayerCharacter::oneTime)("zoomed", &PlayerCharacter::zoomed)
+      ("restarting", &PlayerCharacter::restarting)("weapons", &PlayerCharacter::weapons)
       ("currentSlot", &PlayerCharacter::currentSlot)
       ("SourceForVictory", &PlayerCharacter::SourceForVictory)
       ("PickMedalSound", &PlayerCharacter::PickMedalSound)("VictorySound", &PlayerCharacter::VictorySound)

@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "kits/fps/InputBridge.h"
 #include "kits/fps/Weapon.h"
 
 namespace fps {
@@ -14,6 +15,8 @@ class PlayerCharacter : public ls::Behaviour {
   float hitPoints = 100.0f;
   bool invulnerable = false;
   bool oneTime = false;  // the fall below 20 hit points has been reported
+  bool zoomed = false;   // looking through the scope
+  bool restarting = false;
 
   // The loadout, in slot order; the selected slot's object is the only one active.
   std::vector<ls::Ref<Weapon>> weapons;
@@ -26,11 +29,18 @@ class PlayerCharacter : public ls::Behaviour {
   ls::Ref<ls::SceneObject> InnerCamera;
   ls::Ref<ls::SceneObject> CutSceneLast;
 
+  void Start() override;
+  // Toggles the zoom on the bridge's request and switches weapons by number.
+  void Update() override;
+
   // Makes a slot the weapon in hand. An empty or unowned slot is refused,
   // except slot 0, which the player always carries.
   bool SelectWeaponSlot(int slot);
 
   static void Describe(ls::ClassBuilder<PlayerCharacter>& c);
+
+ private:
+  ls::Ref<InputBridge> bridge_;
 };
 
 }  // namespace fps

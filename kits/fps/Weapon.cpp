@@ -1,13 +1,64 @@
 #include "kits/fps/Weapon.h"
 
 #include "engine/Register.h"
+#include "engine/Time.h"
+#include "kits/fps/InputBridge.h"
+#include "kits/fps/PlayerCharacter.h"
 
 namespace fps {
+
+void Weapon::Start() {
+  bridge_ = object()->GetComponentInParent<InputBridge>();
+  player_ = object()->GetComponentInParent<PlayerCharacter>();
+}
+
+void Weapon::Update() {
+  InputBridge* input = bridge_.get();
+  if (!input) return;
+  if (reloading) {
+    if (ls::Time::time + 1e-6 >= reloadDone_) {
+      reloading = false;
+      ammo = magazine;
+    }
+    return;
+  }
+  const bool reload_request = input->reloadPress && !reloadSeen_;
+  reloadSeen_ = input->reloadPress;
+  if (reload_request && ammo < magazine) {
+    StartReload();
+    return;
+  }
+  if (input->firePress && ls::Time::time + 1e-6 >= nextShot_) {
+    if (ammo > 0)
+      Fire();
+    else
+      StartReload();
+  }
+}
+
+void Weapon::Fire() {
+  --ammo;
+  ++shots;
+  nextShot_ = ls::Time::time + fireInterval;
+  if (ls::AudioSource* source = audio.get()) source->PlayOneShot(firingSound.get());
+}
+
+void Weapon::StartReload() {
+  reloading = true;
+  reloadDone_ = ls::Time::time + reloadTime;
+  // A reload takes the eye from the scope.
+  if (PlayerCharacter* p = player_.get()) p->zoomed = false;
+  if (InputBridge* input = bridge_.get()) input->SniperScopeEnable(false);
+}
 
 void Weapon::Describe(ls::ClassBuilder<Weapon>& c) {
   c("owned", &Weapon::owned)("firesSilently", &Weapon::firesSilently)
       ("firingSound", &Weapon::firingSound)("silencedSound", &Weapon::silencedSound)
-      ("range", &Weapon::range)("kick", &Weapon::kick)("damage", &Weapon::damage);
+      ("range", &Weapon::range)("kick", &Weapon::kick)("damage", &Weapon::damage)
+      ("magazine", &Weapon::magazine)("ammo", &Weapon::ammo)("reloadTime", &Weapon::reloadTime)
+      ("fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)("shots", &Weapon::shots)
+      ("audio", &Weapon::audio)
+      .op("StartReload", &Weapon::StartReload);
 }
 
 }  // namespace fps

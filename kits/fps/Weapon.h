@@ -15,8 +15,29 @@ class Weapon : public ls::Behaviour {
   float range = 500.0f;                   // metres
   float kick = 5.0f;                      // upward kick per shot, degrees
   float damage = 50.0f;
+  int magazine = 5;          // rounds a full magazine holds
+  int ammo = 5;              // rounds left in it
+  float reloadTime = 2.5f;   // scaled seconds
+  float fireInterval = 0.8f;  // scaled seconds between shots
+  bool reloading = false;
+  int shots = 0;             // shots fired since the scene loaded
+  ls::Ref<ls::AudioSource> audio;
+
+  void Start() override;
+  // Fires on the bridge's fire press, reloads on its reload request or an
+  // empty magazine.
+  void Update() override;
+  void StartReload();
 
   static void Describe(ls::ClassBuilder<Weapon>& c);
+
+ private:
+  void Fire();
+  ls::Ref<class InputBridge> bridge_;
+  ls::Ref<class PlayerCharacter> player_;
+  double nextShot_ = 0.0;
+  double reloadDone_ = 0.0;
+  bool reloadSeen_ = false;
 };
 
 }  // namespace fps

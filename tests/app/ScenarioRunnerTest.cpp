@@ -80,7 +80,9 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
       {"text Canvas", "Canvas has no label"},
       {"get RangeClock.ring[1]", "RangeClock.ring is not an array"},
       {"expect scene", "usage: expect QUERY OP VALUE"},
-      {"hold Fire", "hold needs the touch-input kit, which this build does not have yet"},
+      {"hold Shoot", "unknown input button Shoot"},
+      {"axis \"Joystick Move Z\" 1", "unknown input axis Joystick Move Z"},
+      {"network P rewarded watch", "network needs the ad networks, which this build does not have yet"},
       {"set Application.internetReachability Offline",
        "\"Offline\" is not one of NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork"},
   };

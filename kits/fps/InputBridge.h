@@ -1,0 +1,70 @@
+#pragma once
+// What the first-person kit reads from the player's input each frame, and
+// the calls it makes back. The game's input bridge (a behaviour on the
+// player's object) fills these fields from the touch-input kit.
+#include "engine/Behaviour.h"
+
+namespace fps {
+
+class InputBridge : public ls::Behaviour {
+ public:
+  bool fireHold = false;
+  bool firePress = false;
+  bool reloadPress = false;
+  bool fireModePress = false;
+  bool jumpHold = false;
+  bool jumpPress = false;
+  bool crouchHold = false;
+  bool proneHold = false;
+  bool sprintHold = false;
+  bool zoomHold = false;  // a one-frame request to toggle the zoom
+  bool zoomPress = false;
+  bool leanLeftHold = false;
+  bool leanRightHold = false;
+  bool useHold = false;
+  bool usePress = false;
+  bool usePressUp = false;
+  bool toggleCameraHold = false;
+  bool toggleCameraDown = false;
+  bool grenadeHold = false;
+  bool deadzonePress = false;
+  bool meleePress = false;
+  bool flashlightPress = false;
+  bool holsterPress = false;
+  bool dropPress = false;
+  bool bulletTimePress = false;
+  bool moveHold = false;
+  bool movePress = false;
+  bool throwHold = false;
+  bool helpPress = false;
+  bool menuPress = false;
+  bool pausePress = false;
+  bool selectNextPress = false;
+  bool selectPrevPress = false;
+  bool selectGrenPress = false;
+  bool selectWeap1Press = false;
+  bool selectWeap2Press = false;
+  bool selectWeap3Press = false;
+  bool selectWeap4Press = false;
+  bool selectWeap5Press = false;
+  bool selectWeap6Press = false;
+  bool selectWeap7Press = false;
+  bool selectWeap8Press = false;
+  bool selectWeap9Press = false;
+  bool selectWeap0Press = false;
+  float mouseWheel = 0.0f;
+  float moveX = 0.0f;  // strafe, -1..1
+  float moveY = 0.0f;  // forward, -1..1
+  float lookX = 0.0f;  // yaw input
+  float lookY = 0.0f;  // pitch input
+
+  // The kit's calls into the bridge.
+  virtual void SniperScopeEnable(bool on) = 0;  // the zoom went on or off
+  virtual void Reload() = 0;                     // a shot of bullet time hit nothing
+  virtual void ButtonOn() = 0;                   // a weapon was chosen by number
+
+  // The slot a "Select Weapon n" press asks for, or -1.
+  int RequestedSlot() const;
+};
+
+}  // namespace fps

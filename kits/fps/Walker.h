@@ -1,0 +1,47 @@
+#pragma once
+// Moves the player over the ground from the bridge's move and look axes:
+// walking, sprinting (forward only, out of water) and wading.
+#include "engine/Behaviour.h"
+#include "kits/fps/InputBridge.h"
+
+namespace fps {
+
+class Walker : public ls::Behaviour {
+ public:
+  float walkSpeed = 3.0f;    // metres per second
+  float sprintSpeed = 6.5f;
+  float waterFactor = 0.5f;  // speed in water, as a share of walking
+  float turnSpeed = 3.0f;    // degrees of yaw per unit of look input
+  bool sprinting = false;
+  bool inWater = false;
+
+  void Start() override;
+  void Update() override;
+  static void Describe(ls::ClassBuilder<Walker>& c);
+
+ private:
+  ls::Ref<InputBridge> bridge_;
+};
+
+// The view: first person, or third person behind the player. A press of the
+// view toggle goes to third person; letting it go within kQuickRelease of
+// the last press comes back to first person (so walking shows the player and
+// standing still looks through the eyes).
+class ViewCamera : public ls::Behaviour {
+ public:
+  static constexpr double kQuickRelease = 0.25;
+  ls::Ref<ls::SceneObject> eye;  // the camera object, moved between the two views
+  bool thirdPerson = false;
+
+  void Start() override;
+  void Update() override;
+  static void Describe(ls::ClassBuilder<ViewCamera>& c);
+
+ private:
+  void Place();
+  ls::Ref<InputBridge> bridge_;
+  double lastPress_ = -1.0;
+  bool held_ = false;
+};
+
+}  // namespace fps
