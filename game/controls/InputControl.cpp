@@ -161,7 +161,9 @@ void InputControl::WalkZoomRule() {
   } else if ((x == 0.0f && std::abs(y) < 0.2f) || sprintHold || kit->GetButton(in_.sprint)) {  // case B1
     if (firing) return;
     toggleCameraHold = toggleCameraDown = false;
-    if (ls::SceneObject* zoom = ZoomButton.get(); zoom && !zoom->activeInHierarchy()) zoom->SetActive(true);
+    // The reload lock-out keeps the zoom button hidden until WaitIt.
+    if (ls::SceneObject* zoom = ZoomButton.get(); zoom && !reloadPress && !zoom->activeInHierarchy())
+      zoom->SetActive(true);
     if (ls::SceneObject* button = At(ButtonArray, 1); button && !button->activeInHierarchy()) button->SetActive(true);
   } else {  // case B2: walking
     if (zooming || firing || player->zoomed) return;
