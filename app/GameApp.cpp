@@ -85,6 +85,7 @@ void GameApp::Start() {
   ls::Random::InitState(12345u);
   engine_ = std::make_unique<ls::Engine>();
   engine_->SetBuildTable(content::BuildTable());
+  engine_->AddService(&networks_);
   input_ = std::make_unique<input::VirtualInput>(*engine_);
   scripted_ = std::make_unique<input::ScriptedInput>();
   input_->AddSource(scripted_.get());

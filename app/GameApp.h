@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "adnet/Networks.h"
 #include "engine/Engine.h"
 #include "kits/input/VirtualInput.h"
 
@@ -47,6 +48,7 @@ class GameApp {
   std::unique_ptr<ls::Engine> engine_;
   std::unique_ptr<input::VirtualInput> input_;
   std::unique_ptr<input::ScriptedInput> scripted_;
+  adnet::NetworkClock networks_;
 };
 
 // Names of the scenes of the build table, by build position.

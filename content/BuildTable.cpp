@@ -7,7 +7,7 @@ namespace content {
 
 std::vector<ls::SceneEntry> BuildTable() {
   return {
-      {scenes::kPrivacyPolicy, BuildPendingScreen},
+      {scenes::kPrivacyPolicy, BuildPrivacyGate},
       {scenes::kMainMenu, BuildPendingScreen},
       {scenes::kLevelSelection, BuildPendingScreen},
       {scenes::kSniperShop, BuildPendingScreen},

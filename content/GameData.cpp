@@ -55,6 +55,18 @@ class Node {
     if (!value_.is_number()) Fail("a number");
     return value_.get<float>();
   }
+  bool Bool() const {
+    if (!value_.is_boolean()) Fail("true or false");
+    return value_.get<bool>();
+  }
+  int OneOf(const std::vector<std::string>& names) const {
+    const std::string text = value_.is_string() ? value_.get<std::string>() : std::string();
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == text) return int(i);
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+    Fail("one of " + list);
+  }
   std::string String() const {
     if (!value_.is_string()) Fail("a string");
     return value_.get<std::string>();
@@ -106,6 +118,24 @@ DayMission ReadMission(const Node& node, int mode, size_t levels) {
   return mission;
 }
 
+AdSettings ReadAds(const Node& node) {
+  const std::vector<std::string> moments = {"None", "AtCreation", "AtFirstUpdate", "AtActivation"};
+  AdSettings a;
+  a.korvInitOn = node["korvInitOn"].OneOf(moments);
+  a.pellanInitOn = node["pellanInitOn"].OneOf(moments);
+  a.dontDestroyOnload = node["dontDestroyOnload"].Bool();
+  a.acceptConsentOnCreate = node["AcceptGDPRPVCOnCreate"].Bool();
+  a.pellanAppId = node["Pellan_App_Id"].String();
+  a.pellanBannerId = node["Pellan_Banner_Id"].String();
+  a.pellanInterstitialId = node["Pellan_InterStitial_Id"].String();
+  a.pellanRewardedVideoId = node["Pellan_RewardedVideo_Id"].String();
+  a.korvGameId = node["KorvAdsId"].String();
+  a.korvBanner = node["korvBanner"].String();
+  a.korvTestMode = node["useKorvAdsTestMode"].Bool();
+  a.toastTestMode = node["useToastTestMode"].Bool();
+  return a;
+}
+
 std::unique_ptr<GameData>& Loaded() {
   static std::unique_ptr<GameData> data;
   return data;
@@ -126,6 +156,9 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   data.loadout.shopGuns = loadout["shopGuns"].Int(1);
   if (size_t(data.loadout.shopGuns) + 2 > data.loadout.slots.size())
     loadout["shopGuns"].Fail("at most " + std::to_string(data.loadout.slots.size() - 2) + " (one slot each from slot 2)");
+  const std::filesystem::path ads_file = folder / "ads.json";
+  const json ads = ReadJson(ads_file);
+  data.ads = ReadAds(Node(ads, ads_file.string(), "")["mediator"]);
   return data;
 }
 

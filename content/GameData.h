@@ -40,10 +40,24 @@ struct Loadout {
   int shopGuns = 0;
 };
 
+// Settings of the ad mediator (content/data/ads.json).
+struct AdSettings {
+  int korvInitOn = 1;    // None, AtCreation, AtFirstUpdate, AtActivation
+  int pellanInitOn = 2;
+  bool dontDestroyOnload = true;
+  bool acceptConsentOnCreate = false;
+  std::string pellanAppId, pellanBannerId, pellanInterstitialId, pellanRewardedVideoId;
+  std::string korvGameId;
+  std::string korvBanner = "bannerAds";
+  bool korvTestMode = false;
+  bool toastTestMode = false;
+};
+
 struct GameData {
   DayMission rescue;    // scene "GamePlay"
   DayMission campaign;  // scene "ComaignMode"
   Loadout loadout;
+  AdSettings ads;
 };
 
 // Reads every data file of a folder; throws DataError.

@@ -1,6 +1,7 @@
 #pragma once
 // Services of the application and the device: opening addresses, quitting,
 // the game's own identifier, internet reachability and the platform.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ class Application {
   static void Reset();
 
  private:
-  static inline Reachability reachability_ = Reachability::ReachableViaLocalAreaNetwork;
+  // Read by the ad networks' threads too.
+  static inline std::atomic<Reachability> reachability_ = Reachability::ReachableViaLocalAreaNetwork;
   static inline std::vector<std::string> allowedSchemes_ = {"http", "https"};
   static inline std::function<void(const std::string&)> opener_;
   static inline std::vector<std::string> opened_;

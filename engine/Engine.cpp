@@ -134,7 +134,12 @@ void Engine::RunDelayedCalls() {
 
 void Engine::ResumeSequences() { sequencer_.ResumeDue(); }
 
-void Engine::DrainMainThreadQueue() { queue_.Drain(); }
+void Engine::DrainMainThreadQueue() {
+  // Services catch up with the clock first, so that what they raised for
+  // this moment is in the queue.
+  for (ClockedService* service : services_) service->Advance(Time::realtimeSinceStartup);
+  queue_.Drain();
+}
 
 void Engine::Render() {
   AudioSource::AdvanceAll(Time::unscaledDeltaTime);
@@ -487,6 +492,21 @@ SceneObject* Engine::Find(std::string_view path) const {
   if (active_)
     if (SceneObject* o = active_->Find(path)) return o;
   return survivors_.Find(path);
+}
+
+Component* Engine::FindFirstOfClass(std::string_view class_name) const {
+  const ClassInfo* info = ClassRegistry::Find(class_name);
+  if (!info) return nullptr;
+  Component* found = nullptr;
+  ForEachObject([&](SceneObject& o) {
+    if (found || o.destroyPending()) return;
+    for (const auto& c : o.components())
+      if (c->classInfo() == info) {
+        found = c.get();
+        return;
+      }
+  });
+  return found;
 }
 
 SceneObject* Engine::FindWithTag(std::string_view tag) const {

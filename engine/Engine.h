@@ -34,6 +34,14 @@ class PhysicsSystem {
   // Hands the contacts found during the step to the behaviours' hooks.
   virtual void DeliverContacts() = 0;
 };
+// Work outside the main thread that keeps time with the game (the ad
+// networks): advanced to the frame's real time just before queued events
+// are handed to the main thread.
+class ClockedService {
+ public:
+  virtual ~ClockedService() = default;
+  virtual void Advance(double realtime) = 0;
+};
 class FrameOutput {
  public:
   virtual ~FrameOutput() = default;
@@ -108,6 +116,9 @@ class Engine {
     });
     return found;
   }
+  // The first component of a registered class (by name) that has not been
+  // destroyed, active or not: the scene's single instance of a controller.
+  Component* FindFirstOfClass(std::string_view class_name) const;
   template <class Fn>
   void ForEachObject(Fn&& fn) const {
     if (active_) active_->ForEachObject(fn);
@@ -124,6 +135,7 @@ class Engine {
   void RemoveInputSource(InputSource* source);
   void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
   void SetOutput(FrameOutput* output) { output_ = output; }
+  void AddService(ClockedService* service) { services_.push_back(service); }
   MainThreadQueue& mainThreadQueue() { return queue_; }
   Sequencer& sequencer() { return sequencer_; }
   // Called after each scene load, with the new scene.
@@ -188,6 +200,7 @@ class Engine {
   std::vector<InputSource*> inputs_;
   PhysicsSystem* physics_ = nullptr;
   FrameOutput* output_ = nullptr;
+  std::vector<ClockedService*> services_;
   MainThreadQueue queue_;
   Sequencer sequencer_;
   std::vector<std::function<void(Scene&)>> sceneLoaded_;

@@ -280,16 +280,7 @@ const ls::TypeDesc* Target::ValueType() const {
 }
 
 ls::Component* FirstInstance(const ls::ClassInfo& info, const ls::Engine& engine) {
-  ls::Component* found = nullptr;
-  engine.ForEachObject([&](ls::SceneObject& o) {
-    if (found || o.destroyPending()) return;
-    for (const auto& c : o.components())
-      if (c->classInfo() == &info) {
-        found = c.get();
-        return;
-      }
-  });
-  return found;
+  return engine.FindFirstOfClass(info.name);
 }
 
 Target Resolve(const std::string& address, const ls::Engine& engine) {

@@ -8,6 +8,9 @@
 #include <map>
 #include <sstream>
 
+#include "adnet/Simulation.h"
+#include "adnet/korv/Korv.h"
+#include "adnet/pellan/Pellan.h"
 #include "app/scenario/Address.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -30,11 +33,6 @@ std::map<std::string, ScenarioRunner::Command>& Extensions() {
   return commands;
 }
 
-// Commands whose kit is not part of every build.
-const char* KitOf(const std::string& command) {
-  if (command == "network") return "the ad networks";
-  return nullptr;
-}
 
 bool IsOperator(const Token& t) {
   static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "~="};
@@ -181,6 +179,7 @@ void ScenarioRunner::StartGame() {
   Load(Token{"#0", false}, false);
   logMark_ = 0;
   openedMark_ = ls::Application::openedUrls().size();
+  shownMark_ = adnet::ShownLog::Count();
 }
 
 void ScenarioRunner::Frames(long count) {
@@ -259,6 +258,7 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
   if (command == "log" && n == 2 && tokens[1].text == "mark") {
     logMark_ = ls::Log::LineCount();
     openedMark_ = ls::Application::openedUrls().size();
+    shownMark_ = adnet::ShownLog::Count();
     return;
   }
   if (command == "key") {
@@ -282,6 +282,10 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
     if (auto v = Call(tokens, 0, n)) out_ << v->ToString() << "\n";
     return;
   }
+  if (command == "network") {
+    if (auto shown = Network(tokens, 0, n)) out_ << shown->value.ToString() << "\n";
+    return;
+  }
   if (command == "hold" || command == "release" || command == "tap") {
     NeedArgs(tokens, 0, n, 1, "hold NAME | release NAME | tap NAME");
     input::ScriptedInput& scripted = game_.scriptedInput();
@@ -303,7 +307,6 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
     if (auto v = it->second({tokens.begin() + 1, tokens.end()})) out_ << v->ToString() << "\n";
     return;
   }
-  if (const char* kit = KitOf(command)) throw LineError(command + " needs " + kit + ", which this build does not have yet");
   if (auto result = Query(tokens, 0, n)) {
     out_ << (result->shown.empty() ? result->value.ToString() : result->shown) << "\n";
     return;
@@ -408,6 +411,10 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<To
     for (const auto& line : ls::Log::LinesSince(logMark_)) lines += (lines.empty() ? "" : "\n") + line;
     return Result{ls::Value(lines)};
   }
+  if (command == "network") {
+    if (auto shown = Network(tokens, begin, end)) return shown;
+    throw LineError("only \"network shown\" can be checked");
+  }
   if (auto it = Extensions().find(command); it != Extensions().end()) {
     if (auto v = it->second({tokens.begin() + long(begin) + 1, tokens.begin() + long(end)})) return Result{*v};
     throw LineError(command + " is not a query");
@@ -473,6 +480,65 @@ std::optional<ls::Value> ScenarioRunner::Call(const std::vector<Token>& tokens, 
   ls::Value result = op->invoke(*instance, args);
   if (!op->returnsValue) return std::nullopt;
   return result;
+}
+
+std::optional<ScenarioRunner::Result> ScenarioRunner::Network(const std::vector<Token>& tokens, size_t begin,
+                                                               size_t end) {
+  auto arg = [&](size_t i) -> std::string { return begin + 1 + i < end ? tokens[begin + 1 + i].text : ""; };
+  const size_t count = end - begin - 1;
+  if (count == 1 && arg(0) == "shown") {
+    std::string shown;
+    for (const auto& ad : adnet::ShownLog::Since(shownMark_)) shown += (shown.empty() ? "" : ", ") + ad;
+    return Result{ls::Value(shown.empty() ? std::string("none") : shown)};
+  }
+  if (arg(0) == "P" && count == 3) {
+    const std::string kind = arg(1);
+    const std::string what = arg(2);
+    pellan::AdKind ad_kind;
+    if (kind == "interstitial") ad_kind = pellan::AdKind::Interstitial;
+    else if (kind == "rewarded") ad_kind = pellan::AdKind::Rewarded;
+    else if (kind == "banner") ad_kind = pellan::AdKind::Banner;
+    else throw LineError("unknown network P ad kind " + kind + " (interstitial, rewarded or banner)");
+    if (what == "ready" || what == "unready" || what == "fail") {
+      pellan::Simulator::SetFill(ad_kind, what == "ready" ? pellan::Fill::Ready
+                                          : what == "fail" ? pellan::Fill::Fail : pellan::Fill::Unready);
+      return std::nullopt;
+    }
+    if (ad_kind == pellan::AdKind::Rewarded && (what == "watch" || what == "twice" || what == "late" || what == "close")) {
+      pellan::Simulator::View(ad_kind, what == "watch"   ? pellan::Viewing::Watch
+                                       : what == "twice" ? pellan::Viewing::Twice
+                                       : what == "late"  ? pellan::Viewing::Late : pellan::Viewing::Close);
+      return std::nullopt;
+    }
+    if (ad_kind == pellan::AdKind::Interstitial && what == "close") {
+      pellan::Simulator::View(ad_kind, pellan::Viewing::Close);
+      return std::nullopt;
+    }
+    throw LineError("unknown network P action " + what + " for " + kind);
+  }
+  if (arg(0) == "K") {
+    if (count == 3 && (arg(1) == "ready" || arg(1) == "unready")) {
+      korv::Simulator::SetReady(arg(2), arg(1) == "ready");
+      return std::nullopt;
+    }
+    if (count == 3 && arg(1) == "init" && (arg(2) == "ok" || arg(2) == "never")) {
+      korv::Simulator::SetInitialises(arg(2) == "ok");
+      return std::nullopt;
+    }
+    if (count == 4 && arg(1) == "finish") {
+      const std::string result = arg(3);
+      if (result != "finished" && result != "skipped" && result != "failed")
+        throw LineError("unknown result " + result + " (finished, skipped or failed)");
+      korv::Simulator::Finish(arg(2), result == "finished"  ? korv::ShowResult::Finished
+                                      : result == "skipped" ? korv::ShowResult::Skipped
+                                                            : korv::ShowResult::Failed);
+      return std::nullopt;
+    }
+  }
+  throw LineError(
+      "usage: network P interstitial|rewarded|banner ready|unready|fail | network P rewarded watch|twice|late|close"
+      " | network P interstitial close | network K ready|unready PLACEMENT | network K finish PLACEMENT"
+      " finished|skipped|failed | network K init ok|never | network shown");
 }
 
 void ScenarioRunner::Set(const std::vector<Token>& tokens) {

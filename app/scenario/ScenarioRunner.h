@@ -57,6 +57,7 @@ class ScenarioRunner {
   std::optional<ls::Value> Call(const std::vector<Token>& tokens, size_t begin, size_t end);
   void Profile(const std::vector<Token>& tokens);
   void Move(const std::vector<Token>& tokens);
+  std::optional<Result> Network(const std::vector<Token>& tokens, size_t begin, size_t end);
 
   app::GameApp& game_;
   std::optional<std::string> profilePath_;
@@ -65,6 +66,7 @@ class ScenarioRunner {
   double frameTime_ = 1.0 / 60.0;
   size_t logMark_ = 0;
   size_t openedMark_ = 0;
+  size_t shownMark_ = 0;
 };
 
 }  // namespace scenario

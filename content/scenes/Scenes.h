@@ -7,6 +7,7 @@ namespace content {
 void BuildRescueMissions(ls::Scene& scene);  // "GamePlay"
 void BuildCampaign(ls::Scene& scene);        // "ComaignMode"
 void BuildPendingScreen(ls::Scene& scene);   // a screen still to come
+void BuildPrivacyGate(ls::Scene& scene);     // "PrivacyPolicy", with the ad mediator
 void BuildProvingGround(ls::Scene& scene);
 
 }  // namespace content

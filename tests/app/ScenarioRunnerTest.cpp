@@ -82,7 +82,7 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
       {"expect scene", "usage: expect QUERY OP VALUE"},
       {"hold Shoot", "unknown input button Shoot"},
       {"axis \"Joystick Move Z\" 1", "unknown input axis Joystick Move Z"},
-      {"network P rewarded watch", "network needs the ad networks, which this build does not have yet"},
+      {"network P movie ready", "unknown network P ad kind movie (interstitial, rewarded or banner)"},
       {"set Application.internetReachability Offline",
        "\"Offline\" is not one of NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork"},
   };
