@@ -46,17 +46,17 @@ TEST(ScenarioRunner, FailedCheckStopsWithStatusOneAndSaysWhatItExpected) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"expect get RangeClock.remaining == 3", "t.scn:2: expected 3, got 10\n"},
-      {"expect text Canvas/Clock != \"00 : 10\"", "t.scn:2: expected != \"00 : 10\", got \"00 : 10\"\n"},
-      {"expect get RangeClock.remaining < 5", "t.scn:2: expected < 5, got 10\n"},
-      {"expect fill Canvas/Ring ~= 0.9", "t.scn:2: expected ~= 0.9, got 1\n"},
-      {"expect log \"Range clear\"", "t.scn:2: expected a line \"Range clear\", got no lines\n"},
-      {"expect profile Cash == 10", "t.scn:2: expected 10, got \"absent\"\n"},
+      {"expect get RangeClock.remaining == 3", "t.scn:3: expected 3, got 10\n"},
+      {"expect text Canvas/Clock != \"00 : 10\"", "t.scn:3: expected != \"00 : 10\", got \"00 : 10\"\n"},
+      {"expect get RangeClock.remaining < 5", "t.scn:3: expected < 5, got 10\n"},
+      {"expect fill Canvas/Ring ~= 0.9", "t.scn:3: expected ~= 0.9, got 1\n"},
+      {"expect log \"Range clear\"", "t.scn:3: expected a line \"Range clear\", got no lines\n"},
+      {"expect profile Cash == 10", "t.scn:3: expected 10, got \"absent\"\n"},
       {"until get RangeClock.remaining == 3 within 1",
-       "t.scn:2: expected 3 within 1 s, got 9\n"},
+       "t.scn:3: expected 3 within 1 s, got 9\n"},
   };
   for (const Case& c : cases) {
-    Outcome o = Play(std::string("load ProvingGround\n") + c.line + "\nscene\n");
+    Outcome o = Play(std::string("load ProvingGround\nlog mark\n") + c.line + "\nscene\n");
     EXPECT_EQ(o.status, 1) << c.line;
     EXPECT_EQ(o.err, c.message) << c.line;
     EXPECT_EQ(o.out, "") << "nothing runs after the failed check: " << c.line;
