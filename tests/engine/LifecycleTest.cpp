@@ -225,5 +225,45 @@ TEST_F(LifecycleTest, CopiesRunTheirHooksAndPointIntoThemselves) {
   EXPECT_EQ(copy->transform().position(), glm::vec3(1, 2, 3));
 }
 
+TEST_F(LifecycleTest, ResourceTemplatesAreBuiltOnceAndCopiedUnderAParent) {
+  int builds = 0;
+  engine->RegisterResource("150", [&](SceneObject& t) {
+    ++builds;
+    t.tag = "Reward";
+    t.AddComponent<Recorder>();
+    t.CreateChild("Text");
+  });
+  SceneObject* holder = nullptr;
+  LoadScene([&](Scene& s) { holder = &s.CreateObject("Holder"); });
+  SceneObject* templ = engine->LoadResource("150");
+  ASSERT_NE(templ, nullptr);
+  EXPECT_EQ(engine->LoadResource("150"), templ);
+  EXPECT_EQ(builds, 1);
+  EXPECT_TRUE(Take().empty()) << "a template never runs";
+  SceneObject* copy = engine->Instantiate(*templ, glm::vec3(0, 2, 0), glm::quat(1, 0, 0, 0), &holder->transform());
+  EXPECT_EQ(copy->parent(), holder);
+  EXPECT_EQ(copy->transform().childCount(), 1);
+  EXPECT_EQ(Take(), (Lines{"150:Awake", "150:OnEnable"}));
+  EXPECT_EQ(engine->FindWithTag("Reward"), copy) << "only the copy is in the scene";
+  EXPECT_EQ(engine->LoadResource("999"), nullptr);
+  EXPECT_EQ(Log::Lines().back(), "Resource '999' does not exist");
+}
+
+TEST_F(LifecycleTest, FindByTagAndTypeSeeActiveObjectsUnlessAskedOtherwise) {
+  LoadScene([](Scene& s) {
+    s.CreateObject("a").tag = "Enemy";
+    SceneObject& b = s.CreateObject("b");
+    b.tag = "Enemy";
+    b.AddComponent<Recorder>();
+    b.SetActive(false);
+    s.CreateObject("c").AddComponent<Quiet>();
+  });
+  EXPECT_EQ(engine->FindGameObjectsWithTag("Enemy").size(), 1u);
+  EXPECT_EQ(engine->FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(engine->FindObjectOfType<Recorder>(true), nullptr);
+  EXPECT_EQ(engine->FindObjectsOfType<Behaviour>().size(), 1u);
+  EXPECT_NE(engine->FindFirstOfClass("Recorder"), nullptr) << "a controller is found active or not";
+}
+
 }  // namespace
 }  // namespace ls
