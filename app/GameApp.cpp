@@ -4,6 +4,7 @@
 
 #include "content/BuildTable.h"
 #include "content/GameData.h"
+#include "content/Resources.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
@@ -65,6 +66,7 @@ std::string OpenProfile(const std::optional<std::string>& path, bool in_memory_b
 
 GameApp::GameApp(const Options& options) {
   content::Load(options.data ? std::filesystem::path(*options.data) : content::DefaultDataFolder());
+  ls::Application::AllowScheme(content::Data().store.scheme);
   if (options.offline) ls::Application::SetInternetReachable(false);
   Start();
 }
@@ -85,6 +87,7 @@ void GameApp::Start() {
   ls::Random::InitState(12345u);
   engine_ = std::make_unique<ls::Engine>();
   engine_->SetBuildTable(content::BuildTable());
+  content::RegisterResources(*engine_);
   engine_->AddService(&networks_);
   input_ = std::make_unique<input::VirtualInput>(*engine_);
   scripted_ = std::make_unique<input::ScriptedInput>();

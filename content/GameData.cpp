@@ -159,6 +159,14 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   const std::filesystem::path ads_file = folder / "ads.json";
   const json ads = ReadJson(ads_file);
   data.ads = ReadAds(Node(ads, ads_file.string(), "")["mediator"]);
+  const std::filesystem::path store_file = folder / "store.json";
+  const json store = ReadJson(store_file);
+  Node s(store, store_file.string(), "");
+  data.store.pagePrefix = s["storePagePrefix"].String();
+  data.store.scheme = s["storeScheme"].String();
+  Node games = s["promotedGames"];
+  for (size_t i = 0, n = games.Array(4, "promoted games"); i < n; ++i)
+    data.store.promotedGames.push_back(games[i].String());
   return data;
 }
 

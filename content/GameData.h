@@ -53,11 +53,20 @@ struct AdSettings {
   bool toastTestMode = false;
 };
 
+// Store addresses (content/data/store.json): a page is the prefix followed
+// by a game's identifier.
+struct StoreSettings {
+  std::string pagePrefix;
+  std::string scheme;
+  std::vector<std::string> promotedGames;  // four identifiers
+};
+
 struct GameData {
   DayMission rescue;    // scene "GamePlay"
   DayMission campaign;  // scene "ComaignMode"
   Loadout loadout;
   AdSettings ads;
+  StoreSettings store;
 };
 
 // Reads every data file of a folder; throws DataError.

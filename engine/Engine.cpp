@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 
@@ -523,6 +524,31 @@ std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) c
     if (o.activeInHierarchy() && o.tag == tag) found.push_back(&o);
   });
   return found;
+}
+
+namespace {
+
+template <class Hook>
+void TellBehaviours(Collider& self, Collider& other, Hook hook) {
+  SceneObject* o = self.object();
+  if (!o || !o->activeInHierarchy() || !self.enabled()) return;
+  Ref<Collider> other_ref(&other);
+  for (auto& b : BehavioursOf(*o))
+    if (b && b->isActiveAndEnabled() && other_ref) hook(*b, other);
+}
+
+}  // namespace
+
+void Engine::DeliverTriggerEnter(Collider& a, Collider& b) {
+  Ref<Collider> ra(&a), rb(&b);
+  TellBehaviours(a, b, [](Behaviour& h, Collider& other) { h.OnTriggerEnter(other); });
+  if (ra && rb) TellBehaviours(b, a, [](Behaviour& h, Collider& other) { h.OnTriggerEnter(other); });
+}
+
+void Engine::DeliverTriggerStay(Collider& a, Collider& b) {
+  Ref<Collider> ra(&a), rb(&b);
+  TellBehaviours(a, b, [](Behaviour& h, Collider& other) { h.OnTriggerStay(other); });
+  if (ra && rb) TellBehaviours(b, a, [](Behaviour& h, Collider& other) { h.OnTriggerStay(other); });
 }
 
 void Engine::RemoveInputSource(InputSource* source) {

@@ -149,6 +149,11 @@ class Engine {
   void BringLive(Scene& scene);
   void RegisterHooks(Behaviour& behaviour);
   void UnregisterHooks(Behaviour& behaviour);
+  // Delivers a trigger contact: the behaviours of each collider's object
+  // hear that the other entered. The physics step calls it for the volumes
+  // it finds overlapping.
+  void DeliverTriggerEnter(Collider& a, Collider& b);
+  void DeliverTriggerStay(Collider& a, Collider& b);
   // Number of behaviours called each frame (for tests and benchmarks).
   size_t updateListSize() const { return hookLists_[0].size(); }
 

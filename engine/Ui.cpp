@@ -64,6 +64,11 @@ void PointerHandler::Describe(ClassBuilder<PointerHandler>& c) {
 }
 LS_REGISTER_CLASS(PointerHandler);
 
+void UiAnimation::Describe(ClassBuilder<UiAnimation>& c) {
+  c("playing", &UiAnimation::playing).op("Stop", &UiAnimation::Stop).op("Play", &UiAnimation::Play);
+}
+LS_REGISTER_CLASS(UiAnimation);
+
 void Canvas::Describe(ClassBuilder<Canvas>& c) {
   c("renderMode", &Canvas::renderMode)("sortingOrder", &Canvas::sortingOrder);
 }

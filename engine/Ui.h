@@ -66,6 +66,15 @@ class PointerHandler : public Component {
   static void Describe(ClassBuilder<PointerHandler>& c);
 };
 
+// A looping interface animation (a pulsing hint).
+class UiAnimation : public Component {
+ public:
+  bool playing = true;
+  void Stop() { playing = false; }
+  void Play() { playing = true; }
+  static void Describe(ClassBuilder<UiAnimation>& c);
+};
+
 enum class RenderMode { overlay, camera };
 
 class Canvas : public Component {

@@ -12,7 +12,12 @@
 #include "engine/Physics.h"
 #include "engine/Ui.h"
 #include "game/controls/InputControl.h"
+#include "engine/Timeline.h"
+#include "game/actors/ZombieDied.h"
 #include "game/mission/GamePlay.h"
+#include "game/mission/Objectives.h"
+#include "game/mission/PlayerMissionHooks.h"
+#include "game/mission/cutScene.h"
 #include "game/profile/GameManager.h"
 #include "game/ui/AnimatedDailog.h"
 #include "kits/fps/EnemyAI.h"
@@ -142,7 +147,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   play->meshSurface = surface;
   play->levelFailSound = ls::AudioClip::Create("level-failed", 1.6f, 196.0f);
   play->levelcompleteSound = ls::AudioClip::Create("level-complete", 2.0f, 523.0f);
-  play->URLS_OF_Games = {"", "", "", ""};
+  play->URLS_OF_Games = Data().store.promotedGames;
+  play->storePagePrefix = Data().store.pagePrefix;
 
   // The player: body, camera, and the weapon slots in order.
   ls::SceneObject& player = scene.CreateObject("Player");
@@ -152,6 +158,12 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   auto* character = player.AddComponent<fps::PlayerCharacter>();
   player.AddComponent<fps::Walker>();
   auto* view = player.AddComponent<fps::ViewCamera>();
+  player.AddComponent<PlayerMissionHooks>();
+  auto* route = player.AddComponent<CheckPoints>();
+  player.AddComponent<ls::Collider>();  // the body
+  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Cylinder, {0, 2.4f, 1.5f}, {0.1f, 0.1f, 0.6f},
+                                 {0.95f, 0.3f, 0.1f, 1});
+  route->Arrow = &arrow;
   character->hitPoints = 100.0f;
   Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.3f, 0.2f, 1});
   ls::SceneObject& eye = player.CreateChild("Main Camera");
@@ -184,11 +196,32 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   play->fps = character;
   play->playerMainCamera = camera;
 
+  // Kill rewards: each enemy's death pays through them.
+  ls::SceneObject& rewards = scene.CreateObject("KillRewards");
+  rewards.AddComponent<ls::AudioSource>();
+  auto* kill_rewards = rewards.AddComponent<ZombieDied>();
+  kill_rewards->Clip = ls::AudioClip::Create("cash", 0.4f, 988.0f);
+
+  // The objective of the level, which some levels complete by reaching it.
+  ls::SceneObject& objectives = scene.CreateObject("Objectives");
+  objectives.AddComponent<ls::AudioSource>();
+  auto* objective = objectives.AddComponent<LevelCheckPoints>();
+  objective->ObjectiveCompleteSound = ls::AudioClip::Create("objective", 0.9f, 784.0f);
+  objective->game = play;
+
   // Per level: scenery root, enemy group, player start, cut scenes, end goal.
   ls::SceneObject& level_roots = scene.CreateObject("Levels");
   ls::SceneObject& enemy_groups = scene.CreateObject("Enemies");
   ls::SceneObject& starts = scene.CreateObject("PlayerStarts");
   ls::SceneObject& cut_scenes = scene.CreateObject("CutScenes");
+  // Cut scenes and what ends them, wired once the mission screen exists.
+  struct CutSceneEnd {
+    ls::SceneObject* object;
+    const char* operation;
+    float length;
+  };
+  std::vector<CutSceneEnd> cut_scene_objects;
+  ls::SceneObject& route_roots = scene.CreateObject("Routes");
   for (size_t i = 0; i < levels; ++i) {
     const DayLevel& data = mission.levels[i];
     const std::string n = std::to_string(i + 1);
@@ -205,6 +238,9 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       ls::SceneObject& enemy = Shape(group, "Enemy " + std::to_string(e + 1), ls::Primitive::Capsule,
                                      data.enemies[e], {0.6f, 1.8f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
       enemy.AddComponent<fps::EnemyAI>();
+      auto* health = enemy.AddComponent<fps::EnemyHealth>();
+      static const char* kRewards[] = {"Reward_50", "Reward_100", "Reward_150"};
+      health->onDeath.Add(kill_rewards, kRewards[e % 3]);
     }
     group.SetActive(false);
     play->Zombies.push_back(&group);
@@ -219,13 +255,46 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     details.Rewards = data.reward;
     ls::SceneObject& opening = cut_scenes.CreateChild("Opening " + n);
     opening.AddComponent<ls::Camera>();
+    cut_scene_objects.push_back({&opening, "Skip", 8.0f});
     opening.SetActive(false);
     details.CutScenes = &opening;
     if (i < 2) {
       ls::SceneObject& closing = cut_scenes.CreateChild("Closing " + n);
+      closing.AddComponent<ls::Camera>();
+      cut_scene_objects.push_back({&closing, "SkipSecond", 4.0f});
       closing.SetActive(false);
       details.SmallCutScen = &closing;
     }
+    // The way there: three waypoints from the start to the goal, each
+    // reachable after the one before.
+    ls::SceneObject& way = route_roots.CreateChild("Route " + n);
+    for (int w = 1; w <= 3; ++w) {
+      ls::SceneObject& point = way.CreateChild("Waypoint " + std::to_string(w));
+      point.tag = "waypoint";
+      point.transform().localPosition = data.playerStart + (data.goal - data.playerStart) * (float(w) / 4.0f);
+      auto* volume = point.AddComponent<ls::Collider>();
+      volume->isTrigger = true;
+      volume->SetEnabled(w == 1);
+    }
+    way.SetActive(false);
+    route->WayPoints.push_back(&way);
+    // Two time pickups on the way.
+    for (int t = 1; t <= 2; ++t) {
+      ls::SceneObject& pickup = Shape(root, "TimePickup " + std::to_string(t), ls::Primitive::Sphere,
+                                      data.playerStart + (data.goal - data.playerStart) * (0.3f * float(t)) +
+                                          glm::vec3(3, 1, 0),
+                                      {0.8f, 0.8f, 0.8f}, {0.2f, 0.6f, 0.95f, 1});
+      pickup.AddComponent<ls::Collider>()->isTrigger = true;
+      pickup.AddComponent<TimeAdded>();
+    }
+    // The first two levels also end when their objective is found.
+    if (i < 2) {
+      ls::SceneObject& found = Shape(root, "Objective", ls::Primitive::Box, data.goal + glm::vec3(-4, 0.5f, 0),
+                                     {1, 1, 1}, {0.9f, 0.9f, 0.2f, 1});
+      found.AddComponent<ls::Collider>()->isTrigger = true;
+      found.AddComponent<CheckPtEvents>()->checkPtEvent.Add(objective, "ObjectiveCompleted");
+    }
+
     // The end goal: a "Win" trigger centred on it, its marker as child 0.
     ls::SceneObject& goal = root.CreateChild("Goal");
     goal.transform().localPosition = data.goal;
@@ -236,6 +305,12 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     details.PickObjectForWin = &goal;
     play->LevelDetails.push_back(details);
   }
+
+  ls::SceneObject& final_scene = cut_scenes.CreateChild("Final");
+  final_scene.AddComponent<ls::Camera>();
+  cut_scene_objects.push_back({&final_scene, "LevelComplete", 6.0f});
+  final_scene.SetActive(false);
+  character->CutSceneLast = &final_scene;
 
   ls::SceneObject& soldier = scene.CreateObject("Commando");
   Shape(soldier, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.25f, 0.6f, 1});
@@ -251,7 +326,14 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
   // The mission screen.
   ls::SceneObject& canvas = scene.CreateObject("CamUi");
-  canvas.AddComponent<ls::Canvas>();
+  auto* main_canvas = canvas.AddComponent<ls::Canvas>();
+  kill_rewards->Cash = AddLabel(canvas, "CashLabel", "0");
+  objective->Objective = AddLabel(canvas, "ObjectiveText", "Find the way to your target");
+  ls::SceneObject& objective_done = canvas.CreateChild("ObjectiveComplete");
+  AddLabel(objective_done, "Text", "Objective complete");
+  objective_done.SetActive(false);
+  objective->ObjectiveComplete = &objective_done;
+  AddButton(canvas, "PauseBtn", "Pause")->onClick.Add(play, "Pause");
   play->timer = AddLabel(canvas, "Timer", "08 : 00");
   play->TotalZombies = AddLabel(canvas, "Kills", "0 / 0");
   ls::SceneObject& health = canvas.CreateChild("HealthBar");
@@ -295,29 +377,78 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   ls::SceneObject& pause = Panel(canvas, "PausePanel");
   play->PauseStory = AddLabel(pause, "PauseStory");
   play->PauseDG = &pause;
+  AddButton(pause, "ResumeBtn", "Resume")->onClick.Add(play, "Resume");
+  AddButton(pause, "RestartBtn", "Restart")->onClick.Add(play, "Restart");
+  AddButton(pause, "InventoryBtn", "Inventory")->onClick.Add(play, "GoToInventory");
+  AddButton(pause, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
 
   ls::SceneObject& complete = Panel(canvas, "LevelComplete");
   play->levelReward = AddLabel(complete, "Reward");
   play->HeadShotsText = AddLabel(complete, "HeadShots");
   play->TotalText = AddLabel(complete, "Total");
   ls::Button* reward_button = AddButton(complete, "DoubleReward", "Double your reward");
+  reward_button->onClick.Add(play, "DoubleCoinFun");
   play->RewardButton = reward_button->object();
+  AddButton(complete, "NextBtn", "Next level")->onClick.Add(play, "Next_Level");
+  AddButton(complete, "RestartBtn", "Play again")->onClick.Add(play, "Restart");
+  AddButton(complete, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
   play->LevelCompleteDG = &complete;
-  play->LevelCompleteMode3 = &Panel(canvas, "LevelCompleteCampaign");
-  play->GameCompleteDG = &Panel(canvas, "GameComplete");
-  play->TimeOverDG = &Panel(canvas, "TimeOver");
+  ls::SceneObject& chapter = Panel(canvas, "LevelCompleteCampaign");
+  AddButton(chapter, "NextBtn", "Next level")->onClick.Add(play, "Next_Level");
+  AddButton(chapter, "NextChapterBtn", "Next chapter")->onClick.Add(play, "Next_Capter");
+  AddButton(chapter, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  play->LevelCompleteMode3 = &chapter;
+  ls::SceneObject& game_complete = Panel(canvas, "GameComplete");
+  AddButton(game_complete, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  play->GameCompleteDG = &game_complete;
+  ls::SceneObject& time_over = Panel(canvas, "TimeOver");
+  AddButton(time_over, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
+  AddButton(time_over, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  play->TimeOverDG = &time_over;
 
   ls::SceneObject& failed = Panel(canvas, "LevelFailed");
   ls::SceneObject& final_view = failed.CreateChild("FinalView");
+  AddButton(final_view, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
+  AddButton(final_view, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
   final_view.SetActive(false);
   ls::SceneObject& offer = failed.CreateChild("ReviveOffer");
   play->ReviveText = AddLabel(offer, "ReviveText", "6");
   ls::Image* ring = offer.CreateChild("ReviveRing").AddComponent<ls::Image>();
   ring->sprite = "ring";
   play->CircleOfRevive = ring;
+  auto* revive = offer.AddComponent<Revive>();
+  revive->reviveSlider = ring;
+  AddButton(offer, "WatchBtn", "Watch a video to revive")->onClick.Add(revive, "Revive_OnFail");
+  AddButton(offer, "ReviveBtn", "Revive")->onClick.Add(revive, "ReviveAd");
   play->LevelFailedDG = &failed;
-  play->LevelFailedMode3 = &Panel(canvas, "ChaseFailed");
-  play->RATE_US_DAILOG = &Panel(canvas, "RateUs");
+  ls::SceneObject& chase = Panel(canvas, "ChaseFailed");
+  AddButton(chase, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
+  AddButton(chase, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  play->LevelFailedMode3 = &chase;
+  ls::SceneObject& rate = Panel(canvas, "RateUs");
+  AddButton(rate, "RateBtn", "Rate us")->onClick.Add(play, "RateUs");
+  play->RATE_US_DAILOG = &rate;
+
+  // Each cut scene hands over to play (or ends the mission) through its
+  // cutScene: a skip button, or its own end.
+  for (const CutSceneEnd& end : cut_scene_objects) {
+    auto* cut = end.object->AddComponent<cutScene>();
+    cut->cutscene = end.object;
+    cut->CamUi = &canvas;
+    cut->MainCanvas = main_canvas;
+    cut->Soldier = &soldier;
+    cut->audioSource = end.object->AddComponent<ls::AudioSource>();
+    cut->first = ls::AudioClip::Create("voice-captain", 1.8f, 330.0f);
+    cut->second = ls::AudioClip::Create("voice-base", 1.4f, 294.0f);
+    auto* timeline = end.object->AddComponent<ls::Timeline>();
+    timeline->duration = end.length;
+    timeline->onFinished.Add(cut, end.operation);
+    ls::SceneObject& overlay = end.object->CreateChild("Canvas");
+    overlay.AddComponent<ls::Canvas>();
+    AddButton(overlay, "SkipBtn", "Skip")->onClick.Add(cut, end.operation);
+  }
+  // The mission screen shows once the opening hands over.
+  canvas.SetActive(false);
 
   scene.CreateObject("EventSystem").AddComponent<ls::EventSystem>();
 }

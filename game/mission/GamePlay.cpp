@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
+#include "game/ads/PellanKorvAds.h"
+#include "game/mission/cutScene.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
@@ -221,7 +224,11 @@ void GamePlay::OffSmallCutScene() { Show(LevelDetails[size_t(SelectedLevels)].Sm
 ls::TimedSequence GamePlay::EndCutSceneEnable() {
   const size_t s = size_t(SelectedLevels);
   co_await ls::WaitSeconds(3.0);
-  if (s == 0 || s == 1) Show(LevelDetails[s].SmallCutScen, true);
+  if (s == 0 || s == 1) {
+    Show(LevelDetails[s].SmallCutScen, true);
+    if (cutScene* cut = ls::FindObjectOfType<cutScene>(true))
+      if (cut->MainCanvas) cut->MainCanvas->renderMode = ls::RenderMode::camera;
+  }
   Show(LevelDetails[s].PickObjectForWin, true);
   if (PrefStore::GetInt(keys::kSelectedLevel) == 9) Show(Soldier, true);
 }
@@ -370,6 +377,68 @@ void GamePlay::Restart() {
 
 void GamePlay::GoToInventory() { ls::Engine::Get().LoadScene(scenes::kInventory); }
 
+void GamePlay::Pause() {
+  UnpauseListenerWhenSoundOn();
+  Show(PauseDG, true);
+  ls::Log::Write("Game Paused");
+  ls::Time::timeScale = 0.0f;
+  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellan_Korv_Interstitial();
+}
+
+void GamePlay::SceneFunction() {
+  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellanInterstitial();
+  ls::Time::timeScale = 1.0f;
+  UnpauseListenerWhenSoundOn();
+}
+
+void GamePlay::MainMenu() {
+  SceneFunction();
+  ls::Engine::Get().LoadScene(scenes::kMainMenu);
+  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellanInterstitial();
+}
+
+void GamePlay::DoubleCoinFun() {
+  PellanKorvAds* ads = PellanKorvAds::instance.get();
+  if (!ads) return;
+  ads->watchVideoDoubleCoin = true;
+  ads->CallKorv_Pellan_RewardeVideo(false, true);
+}
+
+void GamePlay::RateUs() {
+  PrefStore::SetInt(keys::kRated, 1);
+  ls::Application::OpenURL(storePagePrefix + ls::Application::identifier);
+}
+
+void GamePlay::Promotion(int i) {
+  if (i < 0 || i > 3 || size_t(i) >= URLS_OF_Games.size()) return;
+  ls::Application::OpenURL(storePagePrefix + URLS_OF_Games[size_t(i)]);
+}
+
+void GamePlay::Next_Level() {
+  const int s = SelectedLevels;
+  if (PrefStore::GetInt(keys::kMissionMode) != progression::kCampaign) {
+    PrefStore::SetInt(keys::kSelectedLevel, s + 1);
+    GameManager::instance()->viewingLevels = true;
+    ls::Engine::Get().LoadScene(scenes::kLevelSelection);
+    if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellan_Korv_Interstitial();
+    return;
+  }
+  if (PrefStore::GetInt(keys::kUnlockedLevelCampaign) < 4) {
+    PrefStore::SetInt(keys::kSelectedLevel, s + 1);
+    ls::Time::timeScale = 1.0f;
+    UnpauseListenerWhenSoundOn();
+    ls::Engine::Get().ReloadScene();
+  } else {
+    ls::Engine::Get().LoadScene(scenes::kLevelSelection);
+  }
+}
+
+void GamePlay::Next_Capter() {
+  PrefStore::SetInt(keys::kSelectedLevel, SelectedLevels + 1);
+  ls::Engine::Get().LoadScene(scenes::kLevelSelection);
+  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->KorvInterstitial();
+}
+
 // ---------------------------------------------------------------------------
 // Registration
 // ---------------------------------------------------------------------------
@@ -401,7 +470,7 @@ void GamePlay::Describe(ls::ClassBuilder<GamePlay>& c) {
       ("HeadShotsText", &GamePlay::HeadShotsText)("TotalText", &GamePlay::TotalText)
       ("CircleOfRevive", &GamePlay::CircleOfRevive)("Soldier", &GamePlay::Soldier)
       ("SoundsOfEnvironment", &GamePlay::SoundsOfEnvironment)("RewardButton", &GamePlay::RewardButton)
-      ("URLS_OF_Games", &GamePlay::URLS_OF_Games)("levelNum", &GamePlay::levelNum)("fail", &GamePlay::fail)
+      ("URLS_OF_Games", &GamePlay::URLS_OF_Games)("storePagePrefix", &GamePlay::storePagePrefix)("levelNum", &GamePlay::levelNum)("fail", &GamePlay::fail)
       ("isSpawn", &GamePlay::isSpawn)("mode", &GamePlay::mode)("meshSurface", &GamePlay::meshSurface)
       ("Pweapon", &GamePlay::Pweapon)("LevelStorys", &GamePlay::LevelStorys)("Joystick", &GamePlay::Joystick)
       ("Sprint", &GamePlay::Sprint)("CurrentObjective", &GamePlay::CurrentObjective)
@@ -425,7 +494,15 @@ void GamePlay::Describe(ls::ClassBuilder<GamePlay>& c) {
       .op("LevelFailMode_3", &GamePlay::LevelFailMode_3)
       .op("Time_Over", &GamePlay::Time_Over)
       .op("DoubleCoins", &GamePlay::DoubleCoins)
+      .op("Pause", &GamePlay::Pause)
       .op("Resume", &GamePlay::Resume)
+      .op("MainMenu", &GamePlay::MainMenu)
+      .op("SceneFunction", &GamePlay::SceneFunction)
+      .op("DoubleCoinFun", &GamePlay::DoubleCoinFun)
+      .op("RateUs", &GamePlay::RateUs)
+      .op("Promotion", &GamePlay::Promotion)
+      .op("Next_Level", &GamePlay::Next_Level)
+      .op("Next_Capter", &GamePlay::Next_Capter)
       .op("Restart", &GamePlay::Restart)
       .op("GoToInventory", &GamePlay::GoToInventory);
 }

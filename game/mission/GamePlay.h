@@ -78,6 +78,7 @@ class GamePlay : public ls::Behaviour {
   ls::Ref<ls::SceneObject> SoundsOfEnvironment;
   ls::Ref<ls::SceneObject> RewardButton;
   std::vector<std::string> URLS_OF_Games;
+  std::string storePagePrefix;  // the app store's details page of an identifier follows it
   std::string levelNum;
 
  private:
@@ -134,9 +135,17 @@ class GamePlay : public ls::Behaviour {
   void LevelFailMode_3();
   void Time_Over();
   void DoubleCoins();
+  void Pause();
   void Resume();
   void Restart();
   void GoToInventory();
+  void MainMenu();
+  void SceneFunction();
+  void DoubleCoinFun();
+  void RateUs();
+  void Promotion(int i);
+  void Next_Level();
+  void Next_Capter();
 
   static void Describe(ls::ClassBuilder<GamePlay>& c);
 

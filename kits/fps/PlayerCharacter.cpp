@@ -1,5 +1,6 @@
 #include "kits/fps/PlayerCharacter.h"
 
+#include "engine/Physics.h"
 #include "engine/Register.h"
 
 namespace fps {
@@ -15,6 +16,23 @@ void PlayerCharacter::Update() {
   }
   const int slot = input->RequestedSlot();
   if (slot >= 0 && SelectWeaponSlot(slot)) input->ButtonOn();
+}
+
+void PlayerCharacter::Damage(float amount, ls::SceneObject*, bool) {
+  if (invulnerable) return;
+  hitPoints -= amount;
+  if (hitPoints < 20.0f && !oneTime) {
+    oneTime = true;
+    if (fallHook) fallHook();
+  }
+}
+
+void PlayerCharacter::OnTriggerEnter(ls::Collider& other) {
+  if (triggerHook) triggerHook(other, false);
+}
+
+void PlayerCharacter::OnTriggerStay(ls::Collider& other) {
+  if (triggerHook) triggerHook(other, true);
 }
 
 bool PlayerCharacter::SelectWeaponSlot(int slot) {
@@ -36,7 +54,9 @@ void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
       ("PickMedalSound", &PlayerCharacter::PickMedalSound)("VictorySound", &PlayerCharacter::VictorySound)
       ("Rescued", &PlayerCharacter::Rescued)("InnerCamera", &PlayerCharacter::InnerCamera)
       ("CutSceneLast", &PlayerCharacter::CutSceneLast)
-      .op("SelectWeaponSlot", &PlayerCharacter::SelectWeaponSlot);
+      ("innerCamera", &PlayerCharacter::innerCamera)
+      .op("SelectWeaponSlot", &PlayerCharacter::SelectWeaponSlot)
+      .op("TakeDamage", &PlayerCharacter::TakeDamage);
 }
 
 }  // namespace fps

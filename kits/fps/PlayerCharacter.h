@@ -1,6 +1,7 @@
 #pragma once
 // The player character: hit points, the loadout of weapon slots, and the
 // members the mission rules use when a mission ends.
+#include <functional>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -17,6 +18,7 @@ class PlayerCharacter : public ls::Behaviour {
   bool oneTime = false;  // the fall below 20 hit points has been reported
   bool zoomed = false;   // looking through the scope
   bool restarting = false;
+  bool innerCamera = false;  // the close-up camera of a reached goal is in use
 
   // The loadout, in slot order; the selected slot's object is the only one active.
   std::vector<ls::Ref<Weapon>> weapons;
@@ -32,6 +34,18 @@ class PlayerCharacter : public ls::Behaviour {
   void Start() override;
   // Toggles the zoom on the bridge's request and switches weapons by number.
   void Update() override;
+
+  // A hit: takes hit points unless invulnerable, then runs the fall hook
+  // once when they drop below 20.
+  void Damage(float amount, ls::SceneObject* attacker, bool melee);
+  void TakeDamage(float amount) { Damage(amount, nullptr, false); }
+  void OnTriggerEnter(ls::Collider& other) override;
+  void OnTriggerStay(ls::Collider& other) override;
+
+  // Hooks the mission rules install: the fall below 20 hit points, and the
+  // player's body entering or staying in a trigger volume.
+  std::function<void()> fallHook;
+  std::function<void(ls::Collider& other, bool stay)> triggerHook;
 
   // Makes a slot the weapon in hand. An empty or unowned slot is refused,
   // except slot 0, which the player always carries.

@@ -54,13 +54,19 @@ void ViewCamera::Update() {
   held_ = input->toggleCameraHold;
 }
 
+void ViewCamera::ShowThirdPerson() {
+  thirdPerson = true;
+  Place();
+}
+
 void ViewCamera::Place() {
   if (ls::SceneObject* e = eye.get())
     e->transform().localPosition = thirdPerson ? glm::vec3(0.4f, 2.2f, -3.5f) : glm::vec3(0.0f, 1.6f, 0.0f);
 }
 
 void ViewCamera::Describe(ls::ClassBuilder<ViewCamera>& c) {
-  c("eye", &ViewCamera::eye)("thirdPerson", &ViewCamera::thirdPerson);
+  c("eye", &ViewCamera::eye)("thirdPerson", &ViewCamera::thirdPerson)
+      .op("ShowThirdPerson", &ViewCamera::ShowThirdPerson);
 }
 
 }  // namespace fps

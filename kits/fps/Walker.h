@@ -33,6 +33,8 @@ class ViewCamera : public ls::Behaviour {
   ls::Ref<ls::SceneObject> eye;  // the camera object, moved between the two views
   bool thirdPerson = false;
 
+  // Goes to the view from behind at once (a reached goal).
+  void ShowThirdPerson();
   void Start() override;
   void Update() override;
   static void Describe(ls::ClassBuilder<ViewCamera>& c);

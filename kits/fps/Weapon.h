@@ -22,6 +22,8 @@ class Weapon : public ls::Behaviour {
   bool reloading = false;
   int shots = 0;             // shots fired since the scene loaded
   ls::Ref<ls::AudioSource> audio;
+  // Set while the player stands in a reached goal.
+  static inline bool reloadPermitted = false;
 
   void Start() override;
   // Fires on the bridge's fire press, reloads on its reload request or an

@@ -1,0 +1,93 @@
+#include "game/mission/PlayerMissionHooks.h"
+
+#include "engine/ConfiguredEvent.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/PrefStore.h"
+#include "engine/Register.h"
+#include "game/controls/InputControl.h"
+#include "game/mission/GamePlay.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/ProfileKeys.h"
+#include "kits/fps/EnemyAI.h"
+#include "kits/fps/Walker.h"
+
+namespace {
+
+void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void PlayerMissionHooks::Awake() {
+  player_ = object()->GetComponent<fps::PlayerCharacter>();
+  fps::EnemyHealth::onKilled = [](fps::EnemyHealth&) { ++GameManager::instance()->enemiesDied; };
+  if (fps::PlayerCharacter* p = player_.get()) {
+    p->fallHook = [] {
+      ls::Engine& engine = ls::Engine::Get();
+      ls::Component* controller = engine.FindFirstOfClass("GamePlay");
+      if (!controller) controller = engine.FindFirstOfClass("GamePlayNM");
+      if (controller) ls::CallOperation(*controller, "LevelFailed", {});
+    };
+    ls::Ref<PlayerMissionHooks> self(this);
+    p->triggerHook = [self](ls::Collider& other, bool stay) {
+      PlayerMissionHooks* hooks = self.get();
+      if (!hooks || !other.object() || !other.object()->CompareTag("Win")) return;
+      if (stay)
+        hooks->WinStay();
+      else
+        hooks->WinEntered(*other.object());
+    };
+  }
+}
+
+void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
+  fps::PlayerCharacter* p = player_.get();
+  if (!p) return;
+  if (ls::PrefStore::GetInt(keys::kSelectedLevel) == 9) {
+    if (p->SourceForVictory) p->SourceForVictory->PlayOneShot(p->Rescued.get());
+    Show(p->CutSceneLast, true);
+    return;
+  }
+  if (auto* view = object()->GetComponent<fps::ViewCamera>()) view->ShowThirdPerson();
+  // The player stops where the goal is.
+  if (auto* walker = object()->GetComponent<fps::Walker>()) walker->SetEnabled(false);
+  Show(p->InnerCamera, true);
+  if (ls::Transform* marker = volume.transform().GetChild(0)) marker->object().SetActive(false);
+  if (auto* input = object()->GetComponent<InputControl>()) {
+    const size_t gun = size_t(GameManager::instance()->GunNum);
+    if (gun < input->Snipers.size()) Show(input->Snipers[gun], true);
+    if (gun < input->SnipersTPS.size()) Show(input->SnipersTPS[gun], true);
+  }
+  StartSequence("VictorySounds");
+  if (GamePlay* game = ls::FindObjectOfType<GamePlay>(true)) game->LevelCompleteWait();
+}
+
+void PlayerMissionHooks::WinStay() {
+  if (auto* view = object()->GetComponent<fps::ViewCamera>()) view->ShowThirdPerson();
+  if (fps::PlayerCharacter* p = player_.get()) p->innerCamera = true;
+  fps::Weapon::reloadPermitted = true;
+}
+
+ls::TimedSequence PlayerMissionHooks::VictorySounds() {
+  fps::PlayerCharacter* p = player_.get();
+  if (!p || !p->SourceForVictory) co_return;
+  p->SourceForVictory->PlayOneShot(p->PickMedalSound.get());
+  co_await ls::WaitForClip(p->PickMedalSound.get());
+  if (p->SourceForVictory) p->SourceForVictory->PlayOneShot(p->VictorySound.get());
+}
+
+void PlayerMissionHooks::EnterTrigger(ls::SceneObject* volume) {
+  auto* body = object()->GetComponent<ls::Collider>();
+  auto* other = volume ? volume->GetComponent<ls::Collider>() : nullptr;
+  if (body && other && other->enabled()) ls::Engine::Get().DeliverTriggerEnter(*body, *other);
+}
+
+void PlayerMissionHooks::Describe(ls::ClassBuilder<PlayerMissionHooks>& c) {
+  c.op("WinStay", &PlayerMissionHooks::WinStay)
+      .op("VictorySounds", &PlayerMissionHooks::VictorySounds)
+      .op("EnterTrigger", &PlayerMissionHooks::EnterTrigger);
+}
+LS_REGISTER_CLASS(PlayerMissionHooks);

@@ -1,0 +1,22 @@
+#pragma once
+// The mission rules that live on the player: the fall below 20 hit points
+// fails the mission, reaching a "Win" volume ends it, and each kill counts.
+// Installed into the first-person kit's player when the mission starts.
+#include "engine/Behaviour.h"
+#include "kits/fps/PlayerCharacter.h"
+
+class PlayerMissionHooks : public ls::Behaviour {
+ public:
+  void Awake() override;
+  // The player's body reached a "Win" volume, or stays in one.
+  void WinEntered(ls::SceneObject& volume);
+  void WinStay();
+  ls::TimedSequence VictorySounds();
+  // The body enters a trigger volume, as the physics step reports it.
+  void EnterTrigger(ls::SceneObject* volume);
+
+  static void Describe(ls::ClassBuilder<PlayerMissionHooks>& c);
+
+ private:
+  ls::Ref<fps::PlayerCharacter> player_;
+};
