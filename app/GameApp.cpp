@@ -77,6 +77,7 @@ void GameApp::Stop() {
   input_.reset();
   scripted_.reset();
   engine_.reset();
+  physics_.reset();
   ls::ClassRegistry::RunRestartHooks();
 }
 
@@ -89,6 +90,8 @@ void GameApp::Start() {
   engine_->SetBuildTable(content::BuildTable());
   content::RegisterResources(*engine_);
   engine_->AddService(&networks_);
+  physics_ = std::make_unique<ls::BulletPhysics>();
+  engine_->SetPhysics(physics_.get());
   input_ = std::make_unique<input::VirtualInput>(*engine_);
   scripted_ = std::make_unique<input::ScriptedInput>();
   input_->AddSource(scripted_.get());

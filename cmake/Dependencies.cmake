@@ -16,6 +16,13 @@ longshot_require(nlohmann_json_FOUND "nlohmann-json" nlohmann-json3-dev)
 find_package(glm CONFIG QUIET)
 longshot_require(glm_FOUND "GLM" libglm-dev)
 
+# Module mode: Debian's BulletConfig.cmake names a library that does not exist.
+find_package(Bullet MODULE QUIET)
+longshot_require(BULLET_FOUND "Bullet" libbullet-dev)
+add_library(longshot::bullet INTERFACE IMPORTED)
+target_include_directories(longshot::bullet INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(longshot::bullet INTERFACE ${BULLET_LIBRARIES})
+
 find_package(Threads REQUIRED)
 
 if(LONGSHOT_TESTS)

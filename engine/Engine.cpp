@@ -551,6 +551,18 @@ void Engine::DeliverTriggerStay(Collider& a, Collider& b) {
   if (ra && rb) TellBehaviours(b, a, [](Behaviour& h, Collider& other) { h.OnTriggerStay(other); });
 }
 
+void Engine::DeliverCollision(Collider& self, const Collision& collision, bool stay) {
+  SceneObject* o = self.object();
+  if (!o || !o->activeInHierarchy()) return;
+  for (auto& b : BehavioursOf(*o)) {
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (stay)
+      b->OnCollisionStay(collision);
+    else
+      b->OnCollisionEnter(collision);
+  }
+}
+
 void Engine::RemoveInputSource(InputSource* source) {
   std::erase(inputs_, source);
 }

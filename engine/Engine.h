@@ -19,6 +19,9 @@
 namespace ls {
 
 class Behaviour;
+class Collider;
+struct Collision;
+struct RaycastHit;
 
 // What a front end plugs into the frame. Each has a null form, so the
 // headless runner needs none of them.
@@ -33,6 +36,8 @@ class PhysicsSystem {
   virtual void Step(float seconds) = 0;
   // Hands the contacts found during the step to the behaviours' hooks.
   virtual void DeliverContacts() = 0;
+  virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
+                       int layer_mask) = 0;
 };
 // Work outside the main thread that keeps time with the game (the ad
 // networks): advanced to the frame's real time just before queued events
@@ -134,6 +139,7 @@ class Engine {
   void AddInputSource(InputSource* source) { inputs_.push_back(source); }
   void RemoveInputSource(InputSource* source);
   void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
+  PhysicsSystem* physics() const { return physics_; }
   void SetOutput(FrameOutput* output) { output_ = output; }
   void AddService(ClockedService* service) { services_.push_back(service); }
   MainThreadQueue& mainThreadQueue() { return queue_; }
@@ -154,6 +160,8 @@ class Engine {
   // it finds overlapping.
   void DeliverTriggerEnter(Collider& a, Collider& b);
   void DeliverTriggerStay(Collider& a, Collider& b);
+  // Delivers a collision to the behaviours of `self`'s object.
+  void DeliverCollision(Collider& self, const Collision& collision, bool stay);
   // Number of behaviours called each frame (for tests and benchmarks).
   size_t updateListSize() const { return hookLists_[0].size(); }
 

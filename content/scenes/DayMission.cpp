@@ -39,6 +39,39 @@ ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive 
   return o;
 }
 
+// A solid collider the size of the object's shape.
+ls::Collider* Solid(ls::SceneObject& o) {
+  auto* shape = o.GetComponent<ls::MeshShape>();
+  auto* collider = o.AddComponent<ls::Collider>();
+  if (!shape) return collider;
+  switch (shape->primitive) {
+    case ls::Primitive::Sphere:
+      collider->shape = ls::ColliderShape::Sphere;
+      collider->radius = shape->size.x * 0.5f;
+      break;
+    case ls::Primitive::Capsule:
+      collider->shape = ls::ColliderShape::Capsule;
+      collider->radius = shape->size.x * 0.5f;
+      collider->height = shape->size.y;
+      break;
+    case ls::Primitive::Plane:  // ground one metre deep, its top at the plane
+      collider->size = {shape->size.x, 1.0f, shape->size.z};
+      collider->center = {0.0f, -0.5f, 0.0f};
+      break;
+    default: collider->size = shape->size; break;
+  }
+  return collider;
+}
+
+// A trigger volume: a box of that size standing on the object's origin.
+ls::Collider* Volume(ls::SceneObject& o, glm::vec3 size) {
+  auto* volume = o.AddComponent<ls::Collider>();
+  volume->isTrigger = true;
+  volume->size = size;
+  volume->center = {0.0f, size.y * 0.5f, 0.0f};
+  return volume;
+}
+
 ls::Label* AddLabel(ls::SceneObject& parent, std::string name, std::string text = "") {
   auto* label = parent.CreateChild(std::move(name)).AddComponent<ls::Label>();
   label->text = std::move(text);
@@ -136,8 +169,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
   // The shared ground the navigation surface is built from.
   ls::SceneObject& world = scene.CreateObject("World");
-  Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {400, 1, 400}, {0.45f, 0.5f, 0.3f, 1})
-      .AddComponent<ls::Collider>();
+  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {400, 1, 400}, {0.45f, 0.5f, 0.3f, 1}));
   auto* surface = world.AddComponent<ls::NavMeshSurface>();
 
   ls::SceneObject& controller = scene.CreateObject("GameController");
@@ -160,7 +192,14 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   auto* view = player.AddComponent<fps::ViewCamera>();
   player.AddComponent<PlayerMissionHooks>();
   auto* route = player.AddComponent<CheckPoints>();
-  player.AddComponent<ls::Collider>();  // the body
+  // The body: moved by the walker, it pushes and is reported in volumes.
+  auto* body = player.AddComponent<ls::Collider>();
+  body->shape = ls::ColliderShape::Capsule;
+  body->radius = 0.3f;
+  body->height = 1.8f;
+  body->center = {0.0f, 0.9f, 0.0f};
+  player.AddComponent<ls::Rigidbody>()->isKinematic = true;
+  player.layer = fps::kPlayerLayer;
   ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Cylinder, {0, 2.4f, 1.5f}, {0.1f, 0.1f, 0.6f},
                                  {0.95f, 0.3f, 0.1f, 1});
   route->Arrow = &arrow;
@@ -227,16 +266,22 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     const std::string n = std::to_string(i + 1);
     ls::SceneObject& root = level_roots.CreateChild("Level " + n);
     for (size_t b = 0; b < data.scenery.size(); ++b)
-      Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box, data.scenery[b].position,
-            data.scenery[b].size, {0.62f, 0.58f, 0.5f, 1})
-          .AddComponent<ls::Collider>();
+      Solid(Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box, data.scenery[b].position,
+                  data.scenery[b].size, {0.62f, 0.58f, 0.5f, 1}));
     root.SetActive(false);
     play->Levels.push_back(&root);
 
     ls::SceneObject& group = enemy_groups.CreateChild("Group " + n);
     for (size_t e = 0; e < data.enemies.size(); ++e) {
-      ls::SceneObject& enemy = Shape(group, "Enemy " + std::to_string(e + 1), ls::Primitive::Capsule,
-                                     data.enemies[e], {0.6f, 1.8f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
+      // An enemy stands on its position: its body and collider rise from it.
+      ls::SceneObject& enemy = group.CreateChild("Enemy " + std::to_string(e + 1));
+      enemy.transform().localPosition = data.enemies[e];
+      Shape(enemy, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
+      auto* hit_box = enemy.AddComponent<ls::Collider>();
+      hit_box->shape = ls::ColliderShape::Capsule;
+      hit_box->radius = 0.3f;
+      hit_box->height = 1.8f;
+      hit_box->center = {0.0f, 0.9f, 0.0f};
       enemy.AddComponent<fps::EnemyAI>();
       auto* health = enemy.AddComponent<fps::EnemyHealth>();
       static const char* kRewards[] = {"Reward_50", "Reward_100", "Reward_150"};
@@ -272,9 +317,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       ls::SceneObject& point = way.CreateChild("Waypoint " + std::to_string(w));
       point.tag = "waypoint";
       point.transform().localPosition = data.playerStart + (data.goal - data.playerStart) * (float(w) / 4.0f);
-      auto* volume = point.AddComponent<ls::Collider>();
-      volume->isTrigger = true;
-      volume->SetEnabled(w == 1);
+      Volume(point, {4, 4, 4})->SetEnabled(w == 1);
     }
     way.SetActive(false);
     route->WayPoints.push_back(&way);
@@ -284,14 +327,14 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
                                       data.playerStart + (data.goal - data.playerStart) * (0.3f * float(t)) +
                                           glm::vec3(3, 1, 0),
                                       {0.8f, 0.8f, 0.8f}, {0.2f, 0.6f, 0.95f, 1});
-      pickup.AddComponent<ls::Collider>()->isTrigger = true;
+      Solid(pickup)->isTrigger = true;
       pickup.AddComponent<TimeAdded>();
     }
     // The first two levels also end when their objective is found.
     if (i < 2) {
       ls::SceneObject& found = Shape(root, "Objective", ls::Primitive::Box, data.goal + glm::vec3(-4, 0.5f, 0),
                                      {1, 1, 1}, {0.9f, 0.9f, 0.2f, 1});
-      found.AddComponent<ls::Collider>()->isTrigger = true;
+      Volume(found, {2, 2, 2});
       found.AddComponent<CheckPtEvents>()->checkPtEvent.Add(objective, "ObjectiveCompleted");
     }
 
@@ -299,7 +342,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     ls::SceneObject& goal = root.CreateChild("Goal");
     goal.transform().localPosition = data.goal;
     goal.tag = "Win";
-    goal.AddComponent<ls::Collider>()->isTrigger = true;
+    Volume(goal, {3, 3, 3});
     Shape(goal, "Marker", ls::Primitive::Cylinder, {0, 0, 0}, {2, 0.2f, 2}, {0.95f, 0.8f, 0.1f, 1});
     goal.SetActive(false);
     details.PickObjectForWin = &goal;

@@ -79,15 +79,8 @@ ls::TimedSequence PlayerMissionHooks::VictorySounds() {
   if (p->SourceForVictory) p->SourceForVictory->PlayOneShot(p->VictorySound.get());
 }
 
-void PlayerMissionHooks::EnterTrigger(ls::SceneObject* volume) {
-  auto* body = object()->GetComponent<ls::Collider>();
-  auto* other = volume ? volume->GetComponent<ls::Collider>() : nullptr;
-  if (body && other && other->enabled()) ls::Engine::Get().DeliverTriggerEnter(*body, *other);
-}
-
 void PlayerMissionHooks::Describe(ls::ClassBuilder<PlayerMissionHooks>& c) {
   c.op("WinStay", &PlayerMissionHooks::WinStay)
-      .op("VictorySounds", &PlayerMissionHooks::VictorySounds)
-      .op("EnterTrigger", &PlayerMissionHooks::EnterTrigger);
+      .op("VictorySounds", &PlayerMissionHooks::VictorySounds);
 }
 LS_REGISTER_CLASS(PlayerMissionHooks);

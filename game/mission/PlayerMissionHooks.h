@@ -12,8 +12,6 @@ class PlayerMissionHooks : public ls::Behaviour {
   void WinEntered(ls::SceneObject& volume);
   void WinStay();
   ls::TimedSequence VictorySounds();
-  // The body enters a trigger volume, as the physics step reports it.
-  void EnterTrigger(ls::SceneObject* volume);
 
   static void Describe(ls::ClassBuilder<PlayerMissionHooks>& c);
 

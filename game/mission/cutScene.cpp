@@ -19,11 +19,18 @@ void StopAnimation(const ls::Ref<ls::SceneObject>& hint) {
 
 void cutScene::Start() {
   ls::Time::timeScale = 1.0f;
+  FindControllers();
+}
+
+void cutScene::FindControllers() {
   GP = ls::FindObjectOfType<GamePlay>(true);
   GPNM = dynamic_cast<ls::Behaviour*>(ls::Engine::Get().FindFirstOfClass("GamePlayNM"));
 }
 
 void cutScene::CallController(const char* operation) {
+  // A skip in the scene's first frame comes before this cut scene's first
+  // update: find the controllers now.
+  if (!GP && !GPNM) FindControllers();
   if (GamePlay* day = GP.get())
     ls::CallOperation(*day, operation, {});
   else if (ls::Behaviour* night = GPNM.get())

@@ -44,4 +44,5 @@ class cutScene : public ls::Behaviour {
  private:
   // StartGame or OffSmallCutScene on whichever controller the scene has.
   void CallController(const char* operation);
+  void FindControllers();
 };

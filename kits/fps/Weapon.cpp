@@ -1,7 +1,10 @@
 #include "kits/fps/Weapon.h"
 
+#include "engine/Camera.h"
+#include "engine/Physics.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
+#include "kits/fps/EnemyAI.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/PlayerCharacter.h"
 
@@ -41,6 +44,12 @@ void Weapon::Fire() {
   ++shots;
   nextShot_ = ls::Time::time + fireInterval;
   if (ls::AudioSource* source = audio.get()) source->PlayOneShot(firingSound.get());
+  // The shot goes where the eye looks, up to the weapon's range.
+  ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
+  const ls::Transform& aim = eye ? eye->transform() : transform();
+  ls::RaycastHit hit;
+  if (!ls::Physics::Raycast(aim.position(), aim.forward(), range, &hit, ~(1 << kPlayerLayer))) return;
+  if (auto* enemy = hit.collider->object()->GetComponentInParent<EnemyHealth>()) enemy->Damage(damage);
 }
 
 void Weapon::StartReload() {

@@ -6,6 +6,9 @@
 
 namespace fps {
 
+// The player's own body is on this layer, which shots pass through.
+constexpr int kPlayerLayer = 2;
+
 class Weapon : public ls::Behaviour {
  public:
   bool owned = false;

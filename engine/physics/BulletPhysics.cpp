@@ -1,0 +1,291 @@
+#include "engine/physics/BulletPhysics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/SceneObject.h"
+
+namespace ls {
+namespace {
+
+btVector3 Bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion Bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat Glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+glm::vec3 LossyScale(const Transform& t) {
+  glm::vec3 s = t.localScale;
+  for (Transform* p = t.parent(); p; p = p->parent()) s *= p->localScale;
+  return glm::abs(s);
+}
+
+}  // namespace
+
+struct BulletPhysics::World {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  World() { world.setGravity(btVector3(0, -9.81f, 0)); }
+};
+
+// A collider's mirror in the Bullet world.
+struct BulletPhysics::Body {
+  Ref<Collider> collider;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
+  bool dynamic = false;
+  bool inWorld = false;
+  glm::vec3 shapeKey{-1.0f};  // the dimensions the shape was built for
+  int shapeKind = -1;
+  glm::mat4 written{0.0f};    // the scene placement last given to a dynamic body
+  glm::vec3 velocityBefore{0.0f};  // at the start of the step: the speed of an impact
+};
+
+BulletPhysics::BulletPhysics() : world_(std::make_unique<World>()) {}
+
+BulletPhysics::~BulletPhysics() {
+  for (auto& [collider, body] : bodies_) Remove(*body);
+}
+
+void BulletPhysics::Remove(Body& body) {
+  if (!body.inWorld) return;
+  if (body.dynamic)
+    world_->world.removeRigidBody(static_cast<btRigidBody*>(body.object.get()));
+  else
+    world_->world.removeCollisionObject(body.object.get());
+  body.inWorld = false;
+}
+
+void BulletPhysics::Sync() {
+  // Bodies of colliders that are gone leave first.
+  for (auto it = bodies_.begin(); it != bodies_.end();) {
+    if (!it->second->collider) {
+      Remove(*it->second);
+      it = bodies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Collider* c : Collider::All()) {
+    SceneObject* o = c->object();
+    if (!o) continue;
+    auto& slot = bodies_[c];
+    if (!slot) {
+      slot = std::make_unique<Body>();
+      slot->collider = c;
+    }
+    Body& body = *slot;
+    const bool active = c->enabled() && o->activeInHierarchy() && o->scene() && o->scene()->live();
+    if (!active) {
+      Remove(body);
+      continue;
+    }
+    Rigidbody* rb = c->isTrigger ? nullptr : o->GetComponent<Rigidbody>();
+    const bool dynamic = rb && !rb->isKinematic && rb->enabled();
+    const glm::vec3 scale = LossyScale(o->transform());
+    const glm::vec3 key = c->shape == ColliderShape::Box ? c->size * scale
+                                                         : glm::vec3(c->radius * scale.x, c->height * scale.y, 0);
+    if (!body.object || key != body.shapeKey || int(c->shape) != body.shapeKind || dynamic != body.dynamic) {
+      Remove(body);
+      switch (c->shape) {
+        case ColliderShape::Box: body.shape = std::make_unique<btBoxShape>(Bt(key * 0.5f)); break;
+        case ColliderShape::Sphere: body.shape = std::make_unique<btSphereShape>(key.x); break;
+        case ColliderShape::Capsule:
+          body.shape = std::make_unique<btCapsuleShape>(key.x, std::max(0.0f, key.y - 2.0f * key.x));
+          break;
+      }
+      body.shapeKey = key;
+      body.shapeKind = int(c->shape);
+      body.dynamic = dynamic;
+      if (dynamic) {
+        btVector3 inertia(0, 0, 0);
+        body.shape->calculateLocalInertia(rb->mass, inertia);
+        body.motion = std::make_unique<btDefaultMotionState>();
+        btRigidBody::btRigidBodyConstructionInfo info(rb->mass, body.motion.get(), body.shape.get(), inertia);
+        body.object = std::make_unique<btRigidBody>(info);
+        body.written = glm::mat4(0.0f);
+      } else {
+        body.object = std::make_unique<btCollisionObject>();
+        body.object->setCollisionShape(body.shape.get());
+      }
+      body.object->setUserPointer(&body);
+    }
+    int flags = body.object->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (!dynamic && rb) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.object->setCollisionFlags(flags);
+
+    // Static and kinematic bodies follow the scene; a dynamic one only when
+    // the game moved it since the physics did.
+    const glm::mat4 placement = o->transform().localToWorld();
+    btTransform t;
+    t.setOrigin(Bt(o->transform().TransformPoint(c->center)));
+    t.setRotation(Bt(o->transform().rotation()));
+    if (!dynamic || placement != body.written) {
+      body.object->setWorldTransform(t);
+      if (dynamic) {
+        auto* rigid = static_cast<btRigidBody*>(body.object.get());
+        rigid->getMotionState()->setWorldTransform(t);
+        rigid->setCenterOfMassTransform(t);
+        body.written = placement;
+      }
+    }
+    if (!body.inWorld) {
+      if (dynamic)
+        world_->world.addRigidBody(static_cast<btRigidBody*>(body.object.get()));
+      else
+        world_->world.addCollisionObject(body.object.get());
+      body.inWorld = true;
+    }
+    if (dynamic) {
+      auto* rigid = static_cast<btRigidBody*>(body.object.get());
+      // After adding: the world gives every new body its own gravity.
+      rigid->setGravity(rb->useGravity ? world_->world.getGravity() : btVector3(0, 0, 0));
+      if (rb->TakeVelocityChange()) rigid->setLinearVelocity(Bt(rb->velocity));
+      const glm::vec3 force = rb->TakeForce();
+      const glm::vec3 torque = rb->TakeTorque();
+      if (force != glm::vec3(0.0f)) rigid->applyCentralForce(Bt(force));
+      if (torque != glm::vec3(0.0f)) rigid->applyTorque(Bt(torque));
+      rigid->activate(true);
+      body.velocityBefore = Glm(rigid->getLinearVelocity());
+    }
+  }
+  world_->world.updateAabbs();
+}
+
+void BulletPhysics::Step(float seconds) {
+  Sync();
+  world_->world.stepSimulation(seconds, 0, seconds);
+  WriteBackDynamicBodies();
+  CollectContacts();
+}
+
+void BulletPhysics::WriteBackDynamicBodies() {
+  for (auto& [collider, body] : bodies_) {
+    if (!body->dynamic || !body->inWorld || !body->collider) continue;
+    auto* rigid = static_cast<btRigidBody*>(body->object.get());
+    SceneObject* o = body->collider->object();
+    Rigidbody* rb = o->GetComponent<Rigidbody>();
+    btTransform t;
+    rigid->getMotionState()->getWorldTransform(t);
+    o->transform().SetRotation(Glm(t.getRotation()));
+    o->transform().SetPosition(Glm(t.getOrigin()) - o->transform().TransformDirection(body->collider->center));
+    body->written = o->transform().localToWorld();
+    if (rb) {
+      rb->velocity = Glm(rigid->getLinearVelocity());
+      rb->angularVelocity = Glm(rigid->getAngularVelocity());
+    }
+  }
+}
+
+void BulletPhysics::CollectContacts() {
+  std::set<std::pair<uint32_t, uint32_t>> now;
+  auto pair_key = [](Collider* a, Collider* b) {
+    return a->slot() < b->slot() ? std::make_pair(a->slot(), b->slot()) : std::make_pair(b->slot(), a->slot());
+  };
+  // Solid contacts the solver found.
+  btDispatcher* dispatcher = world_->world.getDispatcher();
+  for (int m = 0; m < dispatcher->getNumManifolds(); ++m) {
+    btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
+    if (manifold->getNumContacts() == 0) continue;
+    auto* a = static_cast<Body*>(manifold->getBody0()->getUserPointer());
+    auto* b = static_cast<Body*>(manifold->getBody1()->getUserPointer());
+    if (!a || !b || !a->collider || !b->collider || a->collider->isTrigger || b->collider->isTrigger) continue;
+    Contact contact{a->collider, b->collider, false, false, {}, {}};
+    for (int p = 0; p < manifold->getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold->getContactPoint(p);
+      contact.points.push_back({Glm(point.getPositionWorldOnB()), Glm(point.m_normalWorldOnB)});
+    }
+    // The speed at which they met, from before the solver parted them.
+    contact.relativeVelocity = (a->dynamic ? a->velocityBefore : glm::vec3(0.0f)) -
+                               (b->dynamic ? b->velocityBefore : glm::vec3(0.0f));
+    const auto key = pair_key(a->collider.get(), b->collider.get());
+    contact.stay = touching_.count(key) > 0;
+    now.insert(key);
+    pending_.push_back(std::move(contact));
+  }
+  // Trigger volumes: whatever solid collider overlaps them, moving or not.
+  struct Overlaps : btCollisionWorld::ContactResultCallback {
+    std::set<Body*> found;
+    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+      for (const btCollisionObjectWrapper* w : {w0, w1})
+        if (auto* body = static_cast<Body*>(w->getCollisionObject()->getUserPointer())) found.insert(body);
+      return 0;
+    }
+  };
+  for (auto& [collider, body] : bodies_) {
+    if (!body->inWorld || !body->collider || !body->collider->isTrigger) continue;
+    Overlaps overlaps;
+    world_->world.contactTest(body->object.get(), overlaps);
+    for (Body* other : overlaps.found) {
+      if (other == body.get() || !other->collider || other->collider->isTrigger) continue;
+      const auto key = pair_key(body->collider.get(), other->collider.get());
+      if (now.count(key)) continue;
+      now.insert(key);
+      pending_.push_back({body->collider, other->collider, true, touching_.count(key) > 0, {}, {}});
+    }
+  }
+  touching_ = std::move(now);
+}
+
+void BulletPhysics::DeliverContacts() {
+  auto contacts = std::move(pending_);
+  pending_.clear();
+  Engine& engine = Engine::Get();
+  for (Contact& c : contacts) {
+    Collider* a = c.a.get();
+    Collider* b = c.b.get();
+    if (!a || !b) continue;  // removed by an earlier hook
+    if (c.trigger) {
+      if (c.stay)
+        engine.DeliverTriggerStay(*a, *b);
+      else
+        engine.DeliverTriggerEnter(*a, *b);
+      continue;
+    }
+    Collision for_a{b, c.relativeVelocity, c.points};
+    engine.DeliverCollision(*a, for_a, c.stay);
+    if ((b = c.b.get()) && (a = c.a.get())) {
+      Collision for_b{a, -c.relativeVelocity, c.points};
+      engine.DeliverCollision(*b, for_b, c.stay);
+    }
+  }
+}
+
+bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
+                            int layer_mask) {
+  Sync();
+  struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {
+    int mask;
+    NearestSolid(const btVector3& from, const btVector3& to, int m) : ClosestRayResultCallback(from, to), mask(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      auto* body = static_cast<Body*>(object->getUserPointer());
+      if (!body || !body->collider || body->collider->isTrigger) return false;
+      const int layer = body->collider->object()->layer;
+      return (mask & (1 << layer)) != 0;
+    }
+  };
+  const btVector3 from = Bt(origin);
+  const btVector3 to = Bt(origin + direction * max_distance);
+  NearestSolid result(from, to, layer_mask);
+  world_->world.rayTest(from, to, result);
+  if (!result.hasHit()) return false;
+  auto* body = static_cast<Body*>(result.m_collisionObject->getUserPointer());
+  if (!body || !body->collider) return false;
+  if (hit) {
+    hit->collider = body->collider.get();
+    hit->point = Glm(result.m_hitPointWorld);
+    hit->normal = Glm(result.m_hitNormalWorld);
+    hit->distance = result.m_closestHitFraction * max_distance;
+  }
+  return true;
+}
+
+}  // namespace ls

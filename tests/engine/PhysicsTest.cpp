@@ -1,0 +1,135 @@
+// Physics on Bullet: falling bodies and their contacts, trigger volumes,
+// rays, and objects that are switched off or destroyed.
+#include <gtest/gtest.h>
+
+#include "engine/Physics.h"
+#include "engine/Register.h"
+#include "engine/physics/BulletPhysics.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// Counts the contact hooks of its object.
+class ContactCounter : public ls::Behaviour {
+ public:
+  int triggerEnters = 0, triggerStays = 0, collisionEnters = 0, collisionStays = 0;
+  float lastImpact = 0.0f;
+  void OnTriggerEnter(ls::Collider&) override { ++triggerEnters; }
+  void OnTriggerStay(ls::Collider&) override { ++triggerStays; }
+  void OnCollisionEnter(const ls::Collision& c) override {
+    ++collisionEnters;
+    lastImpact = glm::length(c.relativeVelocity);
+  }
+  void OnCollisionStay(const ls::Collision&) override { ++collisionStays; }
+  static void Describe(ls::ClassBuilder<ContactCounter>&) {}
+};
+LS_REGISTER_CLASS(ContactCounter);
+
+class PhysicsTest : public ls::testing::EngineFixture {
+ protected:
+  PhysicsTest() { engine->SetPhysics(&physics); }
+  ~PhysicsTest() override {
+    engine.reset();  // the scene goes before the world that mirrors it
+  }
+  ls::SceneObject& Box(ls::Scene& s, const char* name, glm::vec3 at, glm::vec3 size, bool trigger = false) {
+    ls::SceneObject& o = s.CreateObject(name);
+    o.transform().localPosition = at;
+    auto* c = o.AddComponent<ls::Collider>();
+    c->size = size;
+    c->isTrigger = trigger;
+    return o;
+  }
+  ls::BulletPhysics physics;
+};
+
+TEST_F(PhysicsTest, ABodyFallsOntoTheGroundTouchesItOnceAndRests) {
+  ls::SceneObject* crate = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    Box(s, "Ground", {0, -0.5f, 0}, {20, 1, 20});
+    crate = &Box(s, "Crate", {0, 3, 0}, {1, 1, 1});
+    crate->AddComponent<ls::Rigidbody>();
+    crate->AddComponent<ContactCounter>();
+  });
+  Frames(180);  // three seconds
+  auto* counter = crate->GetComponent<ContactCounter>();
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+  EXPECT_EQ(counter->collisionEnters, 1);
+  EXPECT_GT(counter->collisionStays, 10);
+  EXPECT_GT(counter->lastImpact, 5.0f) << "it hit the ground at speed";
+  EXPECT_NEAR(crate->GetComponent<ls::Rigidbody>()->velocity.y, 0.0f, 0.1f);
+}
+
+TEST_F(PhysicsTest, ATriggerHearsABodyEnterOnceStayAndEnterAgainAfterLeaving) {
+  ls::SceneObject* volume = nullptr;
+  ls::SceneObject* walker = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    volume = &Box(s, "Goal", {0, 0, 10}, {3, 3, 3}, true);
+    volume->AddComponent<ContactCounter>();
+    walker = &Box(s, "Player", {0, 0, 0}, {0.6f, 1.8f, 0.6f});
+    walker->AddComponent<ls::Rigidbody>()->isKinematic = true;
+    walker->AddComponent<ContactCounter>();
+  });
+  auto* goal = volume->GetComponent<ContactCounter>();
+  auto* player = walker->GetComponent<ContactCounter>();
+  Frames(5);
+  EXPECT_EQ(goal->triggerEnters, 0);
+  walker->transform().SetPosition({0, 0, 10});
+  Frames(10);
+  EXPECT_EQ(goal->triggerEnters, 1);
+  EXPECT_EQ(player->triggerEnters, 1) << "both sides hear it";
+  EXPECT_GT(goal->triggerStays, 3);
+  walker->transform().SetPosition({0, 0, 0});
+  Frames(5);
+  walker->transform().SetPosition({0, 0, 10});
+  Frames(5);
+  EXPECT_EQ(goal->triggerEnters, 2);
+  // A switched-off volume takes no part; switched on again with the body
+  // inside, it hears it enter.
+  walker->transform().SetPosition({0, 0, 0});
+  Frames(3);
+  volume->SetActive(false);
+  walker->transform().SetPosition({0, 0, 10});
+  Frames(5);
+  EXPECT_EQ(player->triggerEnters, 2);
+  volume->SetActive(true);
+  Frames(3);
+  EXPECT_EQ(goal->triggerEnters, 3);
+}
+
+TEST_F(PhysicsTest, RaysHitTheNearestSolidColliderOnTheGivenLayers) {
+  ls::SceneObject* near_wall = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    Box(s, "Volume", {0, 0, 3}, {2, 2, 2}, true);  // rays pass through triggers
+    near_wall = &Box(s, "Near", {0, 0, 6}, {2, 2, 1});
+    Box(s, "Far", {0, 0, 12}, {2, 2, 1});
+  });
+  ls::RaycastHit hit;
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_EQ(hit.collider->object()->name, "Near");
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+  EXPECT_FALSE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 5.0f, &hit)) << "out of range";
+  near_wall->layer = 2;
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit, ~(1 << 2)));
+  EXPECT_EQ(hit.collider->object()->name, "Far");
+  // Destroyed colliders leave the world safely.
+  engine->DestroyImmediate(engine->Find("Far"));
+  EXPECT_FALSE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit, ~(1 << 2)));
+  near_wall->GetComponent<ls::Collider>()->SetEnabled(false);
+  EXPECT_FALSE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+}
+
+TEST_F(PhysicsTest, ForcesAndVelocityMoveABodyWithoutGravity) {
+  ls::SceneObject* puck = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    puck = &Box(s, "Puck", {0, 5, 0}, {1, 1, 1});
+    auto* rb = puck->AddComponent<ls::Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({2, 0, 0});
+  });
+  Frames(60);
+  EXPECT_NEAR(puck->transform().position().x, 2.0f, 0.1f);
+  EXPECT_NEAR(puck->transform().position().y, 5.0f, 1e-3f);
+}
+
+}  // namespace
