@@ -23,6 +23,19 @@ add_library(longshot::bullet INTERFACE IMPORTED)
 target_include_directories(longshot::bullet INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(longshot::bullet INTERFACE ${BULLET_LIBRARIES})
 
+# Recast/Detour ship no CMake or pkg-config files.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h)
+find_library(RECAST_LIBRARY Recast)
+find_library(DETOUR_LIBRARY Detour)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd)
+if(RECAST_INCLUDE_DIR AND RECAST_LIBRARY AND DETOUR_LIBRARY AND DETOUR_CROWD_LIBRARY)
+  set(RECAST_FOUND TRUE)
+endif()
+longshot_require(RECAST_FOUND "Recast/Detour" librecast-dev)
+add_library(longshot::recast INTERFACE IMPORTED)
+target_include_directories(longshot::recast INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(longshot::recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
 find_package(Threads REQUIRED)
 
 if(LONGSHOT_TESTS)

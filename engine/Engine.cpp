@@ -9,6 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Navigation.h"
 #include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -60,6 +61,7 @@ void Engine::RunFrame(double real_delta) {
   BringHeldSceneLive();          // a scene opened on hold runs its creation hooks now
   PollInput();                   // 1. devices and scripted input into the input state
   RunPhysicsSteps();             // 2. fixed steps for the scaled time that passed
+  MoveAgents();                  //    navigation agents walk for the frame's scaled time
   RunFirstUpdates();             // 3. Start of behaviours that became enabled
   RunUpdates();                  // 4. Update of every running behaviour
   RunDelayedCalls();             // 5. delayed calls and delayed removals that are due
@@ -99,6 +101,10 @@ void Engine::RunPhysicsSteps() {
     }
   }
   Time::deltaTime = frame_delta;
+}
+
+void Engine::MoveAgents() {
+  if (navigation_) navigation_->Update(Time::deltaTime);
 }
 
 void Engine::RunFirstUpdates() {

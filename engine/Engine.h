@@ -19,6 +19,7 @@
 namespace ls {
 
 class Behaviour;
+class NavigationSystem;
 class Collider;
 struct Collision;
 struct RaycastHit;
@@ -140,6 +141,8 @@ class Engine {
   void RemoveInputSource(InputSource* source);
   void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
   PhysicsSystem* physics() const { return physics_; }
+  void SetNavigation(NavigationSystem* navigation) { navigation_ = navigation; }
+  NavigationSystem* navigation() const { return navigation_; }
   void SetOutput(FrameOutput* output) { output_ = output; }
   void AddService(ClockedService* service) { services_.push_back(service); }
   MainThreadQueue& mainThreadQueue() { return queue_; }
@@ -170,6 +173,7 @@ class Engine {
   void BringHeldSceneLive();
   void PollInput();
   void RunPhysicsSteps();
+  void MoveAgents();
   void RunFirstUpdates();
   void RunUpdates();
   void RunDelayedCalls();
@@ -212,6 +216,7 @@ class Engine {
   double physicsAccumulator_ = 0.0;
   std::vector<InputSource*> inputs_;
   PhysicsSystem* physics_ = nullptr;
+  NavigationSystem* navigation_ = nullptr;
   FrameOutput* output_ = nullptr;
   std::vector<ClockedService*> services_;
   MainThreadQueue queue_;

@@ -1,17 +1,24 @@
 #pragma once
-// The navigation surface: where agents may walk, rebuilt at run time from the
-// scene's static geometry. The navigation system behind it plugs into the
-// engine (Engine::SetNavigation); without one, a rebuild only counts.
+// Navigation: a surface where agents may walk, rebuilt at run time from the
+// static colliders active at that moment, and agents that move over it. The
+// navigation system behind them (nav/RecastNavigation) plugs into the engine.
+#include <utility>
+
+#include <glm/vec3.hpp>
+
 #include "engine/Component.h"
 
 namespace ls {
 
 class NavMeshSurface;
+class NavMeshAgent;
 
 class NavigationSystem {
  public:
   virtual ~NavigationSystem() = default;
   virtual void Rebuild(NavMeshSurface& surface) = 0;
+  // Moves every agent for `seconds` of scaled time.
+  virtual void Update(float seconds) = 0;
 };
 
 class NavMeshSurface : public Component {
@@ -19,12 +26,38 @@ class NavMeshSurface : public Component {
   // Rebuilds the surface from the static colliders active at this moment.
   void BuildNavMesh();
   int builds = 0;  // rebuilds since the scene loaded
+  bool built = false;  // the last rebuild produced a surface
 
-  static void SetSystem(NavigationSystem* system) { system_ = system; }
   static void Describe(ClassBuilder<NavMeshSurface>& c);
+};
+
+// An agent walks to its destination over the surface at `speed`, stopping
+// within stoppingDistance. Agents of switched-off objects wait where they are.
+class NavMeshAgent : public Component {
+ public:
+  float speed = 3.5f;
+  float stoppingDistance = 0.5f;
+  float radius = 0.3f;
+  float height = 1.8f;
+
+  void SetDestination(const glm::vec3& target);
+  void Stop() { stopped_ = true; }
+  const glm::vec3& destination() const { return destination_; }
+  bool hasDestination() const { return hasDestination_ && !stopped_; }
+  // Path length left to the destination (0 when there is none).
+  float remainingDistance = 0.0f;
+  bool onSurface = false;  // the agent stands on the navigation surface
+
+  static void Describe(ClassBuilder<NavMeshAgent>& c);
+
+  // Navigation internals.
+  bool TakeNewDestination() { return std::exchange(destinationChanged_, false); }
 
  private:
-  static inline NavigationSystem* system_ = nullptr;
+  glm::vec3 destination_{0.0f};
+  bool hasDestination_ = false;
+  bool destinationChanged_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace ls
