@@ -78,6 +78,7 @@ void GameApp::Stop() {
   scripted_.reset();
   engine_.reset();
   physics_.reset();
+  navigation_.reset();
   ls::ClassRegistry::RunRestartHooks();
 }
 
@@ -92,6 +93,8 @@ void GameApp::Start() {
   engine_->AddService(&networks_);
   physics_ = std::make_unique<ls::BulletPhysics>();
   engine_->SetPhysics(physics_.get());
+  navigation_ = std::make_unique<ls::RecastNavigation>();
+  engine_->SetNavigation(navigation_.get());
   input_ = std::make_unique<input::VirtualInput>(*engine_);
   scripted_ = std::make_unique<input::ScriptedInput>();
   input_->AddSource(scripted_.get());

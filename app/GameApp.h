@@ -7,6 +7,7 @@
 
 #include "adnet/Networks.h"
 #include "engine/Engine.h"
+#include "engine/nav/RecastNavigation.h"
 #include "engine/physics/BulletPhysics.h"
 #include "kits/input/VirtualInput.h"
 
@@ -48,6 +49,7 @@ class GameApp {
   void Stop();
   std::unique_ptr<ls::Engine> engine_;
   std::unique_ptr<ls::BulletPhysics> physics_;
+  std::unique_ptr<ls::RecastNavigation> navigation_;
   std::unique_ptr<input::VirtualInput> input_;
   std::unique_ptr<input::ScriptedInput> scripted_;
   adnet::NetworkClock networks_;

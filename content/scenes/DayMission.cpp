@@ -282,6 +282,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       hit_box->radius = 0.3f;
       hit_box->height = 1.8f;
       hit_box->center = {0.0f, 0.9f, 0.0f};
+      enemy.AddComponent<ls::NavMeshAgent>()->stoppingDistance = 1.0f;
       enemy.AddComponent<fps::EnemyAI>();
       auto* health = enemy.AddComponent<fps::EnemyHealth>();
       static const char* kRewards[] = {"Reward_50", "Reward_100", "Reward_150"};

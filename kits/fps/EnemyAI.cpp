@@ -1,13 +1,67 @@
 #include "kits/fps/EnemyAI.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Time.h"
+#include "kits/fps/PlayerCharacter.h"
 #include "engine/Register.h"
 
 namespace fps {
 
+void EnemyAI::Start() {
+  agent_ = object()->GetComponent<ls::NavMeshAgent>();
+  if (ls::SceneObject* player = ls::Engine::Get().FindWithTag("Player"))
+    player_ = player->GetComponent<PlayerCharacter>();
+}
+
+void EnemyAI::Update() {
+  PlayerCharacter* player = player_.get();
+  ls::NavMeshAgent* agent = agent_.get();
+  if (playerIsDead || !player || player->hitPoints <= 0.0f) {
+    if (agent) agent->Stop();
+    return;
+  }
+  const glm::vec3 me = transform().position();
+  const glm::vec3 target = player->transform().position();
+  const float distance = glm::length(target - me);
+  if (distance > sightRange) {
+    if (agent) agent->Stop();
+    return;
+  }
+  transform().LookAt(glm::vec3(target.x, me.y, target.z));
+  if (distance > attackRange) {
+    if (agent) {
+      agent->speed = runSpeed;
+      // A new path only when the player has moved on.
+      if (!agent->hasDestination() || glm::length(agent->destination() - target) > 1.0f) agent->SetDestination(target);
+    }
+    return;
+  }
+  if (agent) agent->Stop();
+  if (ls::Time::time + 1e-6 >= nextShot_) {
+    nextShot_ = ls::Time::time + fireInterval;
+    Shoot(target);
+  }
+}
+
+void EnemyAI::Shoot(const glm::vec3& target) {
+  ++shotsFired;
+  const glm::vec3 chest = target + glm::vec3(0.0f, 1.2f, 0.0f);
+  glm::vec3 muzzle = transform().position() + glm::vec3(0.0f, 1.5f, 0.0f);
+  const glm::vec3 aim = glm::normalize(chest - muzzle);
+  muzzle += aim * 0.5f;  // out of its own body
+  ls::RaycastHit hit;
+  if (!ls::Physics::Raycast(muzzle, aim, attackRange + 5.0f, &hit)) return;
+  if (auto* player = hit.collider->object()->GetComponentInParent<PlayerCharacter>())
+    player->Damage(damage, object(), false);
+}
+
 void EnemyAI::Describe(ls::ClassBuilder<EnemyAI>& c) {
-  c("playerIsDead", &EnemyAI::playerIsDead)("walkSpeed", &EnemyAI::walkSpeed)
-      ("runSpeed", &EnemyAI::runSpeed);
+  c("playerIsDead", &EnemyAI::playerIsDead)("walkSpeed", &EnemyAI::walkSpeed)("runSpeed", &EnemyAI::runSpeed)
+      ("sightRange", &EnemyAI::sightRange)("attackRange", &EnemyAI::attackRange)
+      ("fireInterval", &EnemyAI::fireInterval)("damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired);
 }
 
 void EnemyHealth::Damage(float amount) {

@@ -4,16 +4,33 @@
 
 #include "engine/Behaviour.h"
 #include "engine/ConfiguredEvent.h"
+#include "engine/Navigation.h"
 
 namespace fps {
 
+// It notices the player within sightRange, runs at them over the
+// navigation surface, and from within attackRange stands and shoots when it
+// can see them.
 class EnemyAI : public ls::Behaviour {
  public:
   bool playerIsDead = false;
   float walkSpeed = 1.5f;  // metres per second
   float runSpeed = 4.0f;
+  float sightRange = 35.0f;
+  float attackRange = 20.0f;
+  float fireInterval = 2.5f;  // scaled seconds between shots
+  float damage = 4.0f;
+  int shotsFired = 0;
 
+  void Start() override;
+  void Update() override;
   static void Describe(ls::ClassBuilder<EnemyAI>& c);
+
+ private:
+  void Shoot(const glm::vec3& target);
+  ls::Ref<ls::NavMeshAgent> agent_;
+  ls::Ref<class PlayerCharacter> player_;
+  double nextShot_ = 0.0;
 };
 
 // An enemy's hit points. At 0 or below the enemy dies: its death event
