@@ -23,6 +23,7 @@
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "kits/fps/Walker.h"
+#include "kits/fps/WeaponSwitcher.h"
 #include "kits/input/TouchControls.h"
 
 namespace content {
@@ -188,6 +189,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   // The bridge first: the kit reads what it leaves in the same frame.
   auto* bridge = player.AddComponent<InputControl>();
   auto* character = player.AddComponent<fps::PlayerCharacter>();
+  auto* switcher = player.AddComponent<fps::WeaponSwitcher>();
   player.AddComponent<fps::Walker>();
   auto* view = player.AddComponent<fps::ViewCamera>();
   player.AddComponent<PlayerMissionHooks>();
@@ -228,7 +230,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
     weapon->audio = w.AddComponent<ls::AudioSource>();
     w.SetActive(slot == 0);
-    character->weapons.push_back(weapon);
+    switcher->weapons.push_back(weapon);
     play->weapon.push_back(weapon);
   }
   play->Player = &player;
@@ -277,11 +279,21 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       ls::SceneObject& enemy = group.CreateChild("Enemy " + std::to_string(e + 1));
       enemy.transform().localPosition = data.enemies[e];
       Shape(enemy, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
-      auto* hit_box = enemy.AddComponent<ls::Collider>();
-      hit_box->shape = ls::ColliderShape::Capsule;
-      hit_box->radius = 0.3f;
-      hit_box->height = 1.8f;
-      hit_box->center = {0.0f, 0.9f, 0.0f};
+      // Its body ("Flesh") and head ("HitBox", where a shot does more).
+      enemy.tag = "Flesh";
+      enemy.layer = fps::kEnemyLayer;
+      auto* body_box = enemy.AddComponent<ls::Collider>();
+      body_box->shape = ls::ColliderShape::Capsule;
+      body_box->radius = 0.3f;
+      body_box->height = 1.5f;
+      body_box->center = {0.0f, 0.75f, 0.0f};
+      ls::SceneObject& head = enemy.CreateChild("Head");
+      head.tag = "HitBox";
+      head.layer = fps::kEnemyLayer;
+      head.transform().localPosition = {0.0f, 1.65f, 0.0f};
+      auto* head_box = head.AddComponent<ls::Collider>();
+      head_box->shape = ls::ColliderShape::Sphere;
+      head_box->radius = 0.15f;
       enemy.AddComponent<ls::NavMeshAgent>()->stoppingDistance = 1.0f;
       enemy.AddComponent<fps::EnemyAI>();
       auto* health = enemy.AddComponent<fps::EnemyHealth>();
@@ -331,6 +343,11 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       Solid(pickup)->isTrigger = true;
       pickup.AddComponent<TimeAdded>();
     }
+    // A box of rounds beside the start.
+    ls::SceneObject& ammo = Shape(root, "AmmoBox", ls::Primitive::Box, data.playerStart + glm::vec3(-3, 0.3f, 2),
+                                  {0.6f, 0.6f, 0.6f}, {0.3f, 0.45f, 0.2f, 1});
+    Solid(ammo)->isTrigger = true;
+    ammo.AddComponent<fps::AmmoPickup>();
     // The first two levels also end when their objective is found.
     if (i < 2) {
       ls::SceneObject& found = Shape(root, "Objective", ls::Primitive::Box, data.goal + glm::vec3(-4, 0.5f, 0),

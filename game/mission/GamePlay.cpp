@@ -17,6 +17,7 @@
 #include "game/profile/Scenes.h"
 #include "game/ui/AnimatedDailog.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/WeaponSwitcher.h"
 
 using ls::PrefStore;
 
@@ -68,10 +69,10 @@ void GamePlay::Awake() {
     fps::Weapon* w = weapon[size_t(i) + 2].get();
     if (!w) continue;
     if (PrefStore::GetInt(keys::Gun(i, keys::kSilenceActDeAct)) == 1) {
-      w->firesSilently = true;
+      w->silenced = true;
       w->firingSound = w->silencedSound;
     } else {
-      w->firesSilently = false;
+      w->silenced = false;
     }
   }
   // The menu music carried over from the main menu stops here.
@@ -245,7 +246,8 @@ ls::TimedSequence GamePlay::LevelCompleted() {
   ls::Log::Write(std::to_string(mission_mode));
   if (mission_mode == progression::kCampaign) {
     co_await ls::WaitSeconds(3.0);
-    if (fps) fps->SelectWeaponSlot(0);
+    if (Player)
+      if (auto* switcher = Player->GetComponent<fps::WeaponSwitcher>()) switcher->SelectWeapon(0);
     if (SelectedLevels != 4) co_await ls::WaitSeconds(5.0);
     CampaignResult();
   } else {

@@ -12,8 +12,40 @@
 #include "game/profile/ProfileKeys.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/Walker.h"
+#include "kits/fps/WeaponSwitcher.h"
 
 namespace {
+
+using ls::PrefStore;
+
+// What the inventory's upgrades do to every weapon when it is created.
+void FitFromInventory(fps::Weapon& weapon) {
+  for (int d = 4; d >= 0; --d)
+    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Range)) == keys::kUnlock) {
+      weapon.range = 1000.0f + 100.0f * float(d);
+      break;
+    }
+  for (int d = 0; d <= 4; ++d)
+    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Stability)) == keys::kUnlock) weapon.upwardKick = 3.0f;
+  if (PrefStore::GetString(keys::Sniper(0, keys::SniperUpgrade::Silencer)) == keys::kUnlock) weapon.silenced = true;
+}
+
+// A kill counts; unless the gun in hand has its silencer on, the enemies
+// near the victim hear it.
+void CountKill(fps::EnemyHealth& victim) {
+  ++GameManager::instance()->enemiesDied;
+  if (PrefStore::GetInt(keys::Gun(GameManager::instance()->GunNum, keys::kSilenceActDeAct)) == 1) return;
+  const glm::vec3 at = victim.transform().position();
+  for (fps::EnemyAI* ai : ls::Engine::Get().FindObjectsOfType<fps::EnemyAI>())
+    if (ai->object() != victim.object() && glm::length(ai->transform().position() - at) <= kAlertRadius) ai->Alert();
+}
+
+[[maybe_unused]] const bool kit_rules_installed = [] {
+  fps::Weapon::setUp = &FitFromInventory;
+  fps::EnemyHealth::onKilled = &CountKill;
+  fps::AmmoPickup::slotToRefill = [] { return PrefStore::GetInt(keys::kCurrentGun); };
+  return true;
+}();
 
 void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
   if (o) o->SetActive(on);
@@ -23,7 +55,8 @@ void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
 
 void PlayerMissionHooks::Awake() {
   player_ = object()->GetComponent<fps::PlayerCharacter>();
-  fps::EnemyHealth::onKilled = [](fps::EnemyHealth&) { ++GameManager::instance()->enemiesDied; };
+  if (auto* switcher = object()->GetComponent<fps::WeaponSwitcher>())
+    switcher->onSwitched = [](int slot) { GameManager::instance()->GunNum = slot - 2; };
   if (fps::PlayerCharacter* p = player_.get()) {
     p->fallHook = [] {
       ls::Engine& engine = ls::Engine::Get();
@@ -41,6 +74,13 @@ void PlayerMissionHooks::Awake() {
         hooks->WinEntered(*other.object());
     };
   }
+}
+
+void PlayerMissionHooks::Start() {
+  auto* switcher = object()->GetComponent<fps::WeaponSwitcher>();
+  if (!switcher) return;
+  const int first = PrefStore::GetInt(keys::kMissionMode) == 2 ? 2 : GameManager::instance()->GunNum + 2;
+  switcher->SelectWeapon(first);
 }
 
 void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {

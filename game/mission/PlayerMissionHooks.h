@@ -5,9 +5,14 @@
 #include "engine/Behaviour.h"
 #include "kits/fps/PlayerCharacter.h"
 
+// Enemies within this many metres of a kill made without a silencer hear it.
+constexpr float kAlertRadius = 20.0f;
+
 class PlayerMissionHooks : public ls::Behaviour {
  public:
   void Awake() override;
+  // The first weapon: the selected shop gun, or slot 2 in the campaign.
+  void Start() override;
   // The player's body reached a "Win" volume, or stays in one.
   void WinEntered(ls::SceneObject& volume);
   void WinStay();

@@ -26,7 +26,7 @@ void EnemyAI::Update() {
   const glm::vec3 me = transform().position();
   const glm::vec3 target = player->transform().position();
   const float distance = glm::length(target - me);
-  if (distance > sightRange) {
+  if (distance > sightRange && !alerted) {
     if (agent) agent->Stop();
     return;
   }
@@ -61,10 +61,12 @@ void EnemyAI::Shoot(const glm::vec3& target) {
 void EnemyAI::Describe(ls::ClassBuilder<EnemyAI>& c) {
   c("playerIsDead", &EnemyAI::playerIsDead)("walkSpeed", &EnemyAI::walkSpeed)("runSpeed", &EnemyAI::runSpeed)
       ("sightRange", &EnemyAI::sightRange)("attackRange", &EnemyAI::attackRange)
-      ("fireInterval", &EnemyAI::fireInterval)("damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired);
+      ("fireInterval", &EnemyAI::fireInterval)("damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired)
+      ("alerted", &EnemyAI::alerted)
+      .op("Alert", &EnemyAI::Alert);
 }
 
-void EnemyHealth::Damage(float amount) {
+void EnemyHealth::ApplyDamage(float amount) {
   if (dead) return;
   hitPoints -= amount;
   if (hitPoints > 0.0f) return;
@@ -75,7 +77,7 @@ void EnemyHealth::Damage(float amount) {
 }
 
 void EnemyHealth::Describe(ls::ClassBuilder<EnemyHealth>& c) {
-  c("hitPoints", &EnemyHealth::hitPoints)("dead", &EnemyHealth::dead).op("Damage", &EnemyHealth::Damage);
+  c("hitPoints", &EnemyHealth::hitPoints)("dead", &EnemyHealth::dead).op("ApplyDamage", &EnemyHealth::ApplyDamage);
 }
 
 }  // namespace fps

@@ -21,7 +21,9 @@ class EnemyAI : public ls::Behaviour {
   float fireInterval = 2.5f;  // scaled seconds between shots
   float damage = 4.0f;
   int shotsFired = 0;
+  bool alerted = false;  // heard a kill nearby: hunts the player from any distance
 
+  void Alert() { alerted = true; }
   void Start() override;
   void Update() override;
   static void Describe(ls::ClassBuilder<EnemyAI>& c);
@@ -42,7 +44,7 @@ class EnemyHealth : public ls::Behaviour {
   bool dead = false;
   ls::ConfiguredEvent onDeath;
 
-  void Damage(float amount);
+  void ApplyDamage(float amount);
   // Installed by the mission rules: what a kill counts for.
   static inline std::function<void(EnemyHealth&)> onKilled;
 

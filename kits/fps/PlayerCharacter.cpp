@@ -14,8 +14,6 @@ void PlayerCharacter::Update() {
     zoomed = !zoomed;
     input->SniperScopeEnable(zoomed);
   }
-  const int slot = input->RequestedSlot();
-  if (slot >= 0 && SelectWeaponSlot(slot)) input->ButtonOn();
 }
 
 void PlayerCharacter::Damage(float amount, ls::SceneObject*, bool) {
@@ -35,28 +33,16 @@ void PlayerCharacter::OnTriggerStay(ls::Collider& other) {
   if (triggerHook) triggerHook(other, true);
 }
 
-bool PlayerCharacter::SelectWeaponSlot(int slot) {
-  if (slot < 0 || size_t(slot) >= weapons.size()) return false;
-  Weapon* chosen = weapons[size_t(slot)].get();
-  if (!chosen || (slot != 0 && !chosen->owned)) return false;
-  for (auto& w : weapons)
-    if (Weapon* weapon = w.get()) weapon->object()->SetActive(weapon == chosen);
-  currentSlot = slot;
-  return true;
-}
-
 void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
   c("hitPoints", &PlayerCharacter::hitPoints)("invulnerable", &PlayerCharacter::invulnerable)
       ("oneTime", &PlayerCharacter::oneTime)("zoomed", &PlayerCharacter::zoomed)
-      ("restarting", &PlayerCharacter::restarting)("weapons", &PlayerCharacter::weapons)
-      ("currentSlot", &PlayerCharacter::currentSlot)
+      ("restarting", &PlayerCharacter::restarting)
       ("SourceForVictory", &PlayerCharacter::SourceForVictory)
       ("PickMedalSound", &PlayerCharacter::PickMedalSound)("VictorySound", &PlayerCharacter::VictorySound)
       ("Rescued", &PlayerCharacter::Rescued)("InnerCamera", &PlayerCharacter::InnerCamera)
       ("CutSceneLast", &PlayerCharacter::CutSceneLast)
       ("innerCamera", &PlayerCharacter::innerCamera)
-      .op("SelectWeaponSlot", &PlayerCharacter::SelectWeaponSlot)
-      .op("TakeDamage", &PlayerCharacter::TakeDamage);
+      .op("ApplyDamage", &PlayerCharacter::ApplyDamage);
 }
 
 }  // namespace fps

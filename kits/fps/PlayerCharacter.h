@@ -20,9 +20,6 @@ class PlayerCharacter : public ls::Behaviour {
   bool restarting = false;
   bool innerCamera = false;  // the close-up camera of a reached goal is in use
 
-  // The loadout, in slot order; the selected slot's object is the only one active.
-  std::vector<ls::Ref<Weapon>> weapons;
-  int currentSlot = 0;
 
   ls::Ref<ls::AudioSource> SourceForVictory;
   ls::Ref<ls::AudioClip> PickMedalSound;
@@ -32,13 +29,13 @@ class PlayerCharacter : public ls::Behaviour {
   ls::Ref<ls::SceneObject> CutSceneLast;
 
   void Start() override;
-  // Toggles the zoom on the bridge's request and switches weapons by number.
+  // Toggles the zoom on the bridge's request.
   void Update() override;
 
   // A hit: takes hit points unless invulnerable, then runs the fall hook
   // once when they drop below 20.
   void Damage(float amount, ls::SceneObject* attacker, bool melee);
-  void TakeDamage(float amount) { Damage(amount, nullptr, false); }
+  void ApplyDamage(float amount) { Damage(amount, nullptr, false); }
   void OnTriggerEnter(ls::Collider& other) override;
   void OnTriggerStay(ls::Collider& other) override;
 
@@ -47,9 +44,6 @@ class PlayerCharacter : public ls::Behaviour {
   std::function<void()> fallHook;
   std::function<void(ls::Collider& other, bool stay)> triggerHook;
 
-  // Makes a slot the weapon in hand. An empty or unowned slot is refused,
-  // except slot 0, which the player always carries.
-  bool SelectWeaponSlot(int slot);
 
   static void Describe(ls::ClassBuilder<PlayerCharacter>& c);
 

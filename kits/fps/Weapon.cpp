@@ -10,6 +10,10 @@
 
 namespace fps {
 
+void Weapon::Awake() {
+  if (setUp) setUp(*this);
+}
+
 void Weapon::Start() {
   bridge_ = object()->GetComponentInParent<InputBridge>();
   player_ = object()->GetComponentInParent<PlayerCharacter>();
@@ -43,13 +47,14 @@ void Weapon::Fire() {
   --ammo;
   ++shots;
   nextShot_ = ls::Time::time + fireInterval;
-  if (ls::AudioSource* source = audio.get()) source->PlayOneShot(firingSound.get());
+  if (ls::AudioSource* source = audio.get()) source->PlayOneShot(silenced ? silencedSound.get() : firingSound.get());
   // The shot goes where the eye looks, up to the weapon's range.
   ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
   const ls::Transform& aim = eye ? eye->transform() : transform();
   ls::RaycastHit hit;
   if (!ls::Physics::Raycast(aim.position(), aim.forward(), range, &hit, ~(1 << kPlayerLayer))) return;
-  if (auto* enemy = hit.collider->object()->GetComponentInParent<EnemyHealth>()) enemy->Damage(damage);
+  if (auto* enemy = hit.collider->object()->GetComponentInParent<EnemyHealth>())
+    enemy->ApplyDamage(hit.collider->object()->CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
 }
 
 void Weapon::StartReload() {
@@ -61,13 +66,14 @@ void Weapon::StartReload() {
 }
 
 void Weapon::Describe(ls::ClassBuilder<Weapon>& c) {
-  c("owned", &Weapon::owned)("firesSilently", &Weapon::firesSilently)
+  c("owned", &Weapon::owned)("silenced", &Weapon::silenced)
       ("firingSound", &Weapon::firingSound)("silencedSound", &Weapon::silencedSound)
-      ("range", &Weapon::range)("kick", &Weapon::kick)("damage", &Weapon::damage)
+      ("range", &Weapon::range)("upwardKick", &Weapon::upwardKick)("damage", &Weapon::damage)
       ("magazine", &Weapon::magazine)("ammo", &Weapon::ammo)("reloadTime", &Weapon::reloadTime)
       ("fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)("shots", &Weapon::shots)
       ("audio", &Weapon::audio)
-      .op("StartReload", &Weapon::StartReload);
+      .op("StartReload", &Weapon::StartReload)
+      .op("Refill", &Weapon::Refill);
 }
 
 }  // namespace fps
