@@ -170,7 +170,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
   // The shared ground the navigation surface is built from.
   ls::SceneObject& world = scene.CreateObject("World");
-  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {400, 1, 400}, {0.45f, 0.5f, 0.3f, 1}));
+  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {260, 1, 260}, {0.45f, 0.5f, 0.3f, 1}));
   auto* surface = world.AddComponent<ls::NavMeshSurface>();
 
   ls::SceneObject& controller = scene.CreateObject("GameController");

@@ -19,7 +19,9 @@
 namespace ls {
 namespace {
 
-constexpr float kCellSize = 0.5f;
+// Coarse enough to rebuild a level in well under 50 ms, fine enough for
+// open ground between buildings.
+constexpr float kCellSize = 0.9f;
 constexpr float kCellHeight = 0.2f;
 constexpr float kAgentHeight = 2.0f;
 constexpr float kAgentRadius = 0.3f;
