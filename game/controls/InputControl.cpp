@@ -6,6 +6,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
+#include "engine/Ui.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
 
@@ -232,6 +233,12 @@ void InputControl::SniperScopeEnable(bool on) {
   const int mode = ls::PrefStore::GetInt(keys::kMissionMode, 2);
   SetActive(GunSwitchButton.get(), !on && mode != 2);
   for (auto& widget : hideZomedUI) SetActive(widget.get(), !on);
+}
+
+float InputControl::ScopeZoom() const {
+  ls::SceneObject* slider = At(Sliders, CurrentGun());
+  auto* zoom = slider ? slider->GetComponent<ls::Slider>() : nullptr;
+  return zoom ? zoom->value() : 1.0f;
 }
 
 void InputControl::Reload() {

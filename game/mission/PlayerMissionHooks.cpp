@@ -55,6 +55,10 @@ void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
 
 void PlayerMissionHooks::Awake() {
   player_ = object()->GetComponent<fps::PlayerCharacter>();
+  // The look sensitivity, read once. Before the player has chosen one it is
+  // the settings' own default: without it the player could not look round.
+  if (auto* walker = object()->GetComponent<fps::Walker>())
+    walker->turnSpeed = PrefStore::GetFloat(keys::kSensitivity, kDefaultSensitivity);
   if (auto* switcher = object()->GetComponent<fps::WeaponSwitcher>())
     switcher->onSwitched = [](int slot) { GameManager::instance()->GunNum = slot - 2; };
   if (fps::PlayerCharacter* p = player_.get()) {

@@ -62,6 +62,8 @@ class InputBridge : public ls::Behaviour {
   virtual void SniperScopeEnable(bool on) = 0;  // the zoom went on or off
   virtual void Reload() = 0;                     // a shot of bullet time hit nothing
   virtual void ButtonOn() = 0;                   // a weapon was chosen by number
+  // The current gun's scope zoom (its zoom slider's value); 1 = none.
+  virtual float ScopeZoom() const { return 1.0f; }
 
   // The slot a "Select Weapon n" press asks for, or -1.
   int RequestedSlot() const;

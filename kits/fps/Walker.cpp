@@ -2,7 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
+#include "engine/Camera.h"
 #include "engine/Register.h"
+#include "kits/fps/PlayerCharacter.h"
 #include "engine/Time.h"
 
 namespace fps {
@@ -12,9 +16,24 @@ void Walker::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
 void Walker::Update() {
   InputBridge* input = bridge_.get();
   if (!input) return;
-  sprinting = input->sprintHold && input->moveY > 0.0f && !inWater;
+  prone = input->proneHold;
+  crouching = input->crouchHold && !prone;
+  lean = input->leanLeftHold == input->leanRightHold ? 0.0f : input->leanLeftHold ? -1.0f : 1.0f;
+  sprinting = input->sprintHold && input->moveY > 0.0f && !inWater && !crouching && !prone;
   float speed = sprinting ? sprintSpeed : walkSpeed;
   if (inWater) speed *= waterFactor;
+  if (crouching) speed *= crouchFactor;
+  if (prone) speed *= proneFactor;
+  // A jump: up at jumpSpeed, down under gravity, from standing ground only.
+  const float dt = ls::Time::deltaTime;
+  if (input->jumpPress && height <= 0.0f && !prone && !inWater) rise_ = jumpSpeed;
+  if (height > 0.0f || rise_ > 0.0f) {
+    const float before = height;
+    height = std::max(0.0f, height + rise_ * dt);
+    rise_ -= 9.81f * dt;
+    if (height <= 0.0f) rise_ = 0.0f;
+    transform().localPosition.y += height - before;
+  }
   ls::Transform& t = transform();
   if (input->lookX != 0.0f)
     t.localRotation = glm::angleAxis(glm::radians(-input->lookX * turnSpeed), glm::vec3(0, 1, 0)) * t.localRotation;
@@ -28,7 +47,9 @@ void Walker::Update() {
 
 void Walker::Describe(ls::ClassBuilder<Walker>& c) {
   c("walkSpeed", &Walker::walkSpeed)("sprintSpeed", &Walker::sprintSpeed)("waterFactor", &Walker::waterFactor)
-      ("turnSpeed", &Walker::turnSpeed)("sprinting", &Walker::sprinting)("inWater", &Walker::inWater);
+      ("turnSpeed", &Walker::turnSpeed)("sprinting", &Walker::sprinting)("inWater", &Walker::inWater)
+      ("crouching", &Walker::crouching)("prone", &Walker::prone)("lean", &Walker::lean)("height", &Walker::height)
+      ("jumpSpeed", &Walker::jumpSpeed);
 }
 
 void ViewCamera::Start() {
@@ -52,6 +73,14 @@ void ViewCamera::Update() {
     input->SniperScopeEnable(false);
   }
   held_ = input->toggleCameraHold;
+  Place();
+  // Through the scope the view narrows by the current gun's zoom.
+  if (ls::SceneObject* e = eye.get())
+    if (auto* camera = e->GetComponent<ls::Camera>()) {
+      auto* player = object()->GetComponent<PlayerCharacter>();
+      const float zoom = player && player->zoomed ? std::max(1.0f, input->ScopeZoom()) : 1.0f;
+      camera->fieldOfView = fieldOfView / zoom;
+    }
 }
 
 void ViewCamera::ShowThirdPerson() {
@@ -60,12 +89,19 @@ void ViewCamera::ShowThirdPerson() {
 }
 
 void ViewCamera::Place() {
-  if (ls::SceneObject* e = eye.get())
-    e->transform().localPosition = thirdPerson ? glm::vec3(0.4f, 2.2f, -3.5f) : glm::vec3(0.0f, 1.6f, 0.0f);
+  ls::SceneObject* e = eye.get();
+  if (!e) return;
+  glm::vec3 at = thirdPerson ? glm::vec3(0.4f, 2.2f, -3.5f) : glm::vec3(0.0f, 1.6f, 0.0f);
+  if (auto* walker = object()->GetComponent<Walker>(); walker && !thirdPerson) {
+    if (walker->crouching) at.y = 1.0f;
+    if (walker->prone) at.y = 0.4f;
+    at.x += 0.3f * walker->lean;
+  }
+  e->transform().localPosition = at;
 }
 
 void ViewCamera::Describe(ls::ClassBuilder<ViewCamera>& c) {
-  c("eye", &ViewCamera::eye)("thirdPerson", &ViewCamera::thirdPerson)
+  c("eye", &ViewCamera::eye)("thirdPerson", &ViewCamera::thirdPerson)("fieldOfView", &ViewCamera::fieldOfView)
       .op("ShowThirdPerson", &ViewCamera::ShowThirdPerson);
 }
 

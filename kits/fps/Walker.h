@@ -11,9 +11,16 @@ class Walker : public ls::Behaviour {
   float walkSpeed = 3.0f;    // metres per second
   float sprintSpeed = 6.5f;
   float waterFactor = 0.5f;  // speed in water, as a share of walking
-  float turnSpeed = 3.0f;    // degrees of yaw per unit of look input
+  float turnSpeed = 3.0f;    // degrees of yaw per unit of look input (the look sensitivity)
+  float crouchFactor = 0.5f;  // speed crouched, as a share of walking
+  float proneFactor = 0.25f;
+  float jumpSpeed = 5.0f;     // metres per second upwards at take-off
   bool sprinting = false;
   bool inWater = false;
+  bool crouching = false;
+  bool prone = false;
+  float lean = 0.0f;          // -1 left … +1 right
+  float height = 0.0f;        // of the feet above the ground, while jumping
 
   void Start() override;
   void Update() override;
@@ -21,6 +28,7 @@ class Walker : public ls::Behaviour {
 
  private:
   ls::Ref<InputBridge> bridge_;
+  float rise_ = 0.0f;  // vertical speed of a jump
 };
 
 // The view: first person, or third person behind the player. A press of the
@@ -35,6 +43,8 @@ class ViewCamera : public ls::Behaviour {
 
   // Goes to the view from behind at once (a reached goal).
   void ShowThirdPerson();
+  float fieldOfView = 60.0f;  // unzoomed
+
   void Start() override;
   void Update() override;
   static void Describe(ls::ClassBuilder<ViewCamera>& c);
