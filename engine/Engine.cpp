@@ -270,19 +270,21 @@ void Engine::RunRemovalHooks(SceneObject& root) {
     o.MarkDestroyPending();
     for (auto& b : BehavioursOf(o)) behaviours.push_back(b);
   });
-  for (auto& ref : behaviours) {
-    Behaviour* b = ref.get();
-    if (!b || b->destroyed_) continue;
-    if (b->enabledCalled_) {
-      b->enabledCalled_ = false;
-      b->OnDisable();
-    }
-    sequencer_.StopAll(*b);
-    sequencer_.CancelInvoke(*b, "");
-    b->destroyed_ = true;
-    if (b->awoken_) b->OnDestroy();
-    UnregisterHooks(*b);
+  for (auto& ref : behaviours)
+    if (Behaviour* b = ref.get()) RetireBehaviour(*b);
+}
+
+void Engine::RetireBehaviour(Behaviour& b) {
+  if (b.destroyed_) return;
+  if (b.enabledCalled_) {
+    b.enabledCalled_ = false;
+    b.OnDisable();
   }
+  sequencer_.StopAll(b);
+  sequencer_.CancelInvoke(b, "");
+  b.destroyed_ = true;
+  if (b.awoken_) b.OnDestroy();
+  UnregisterHooks(b);
 }
 
 // ---------------------------------------------------------------------------
@@ -481,17 +483,7 @@ void Engine::DestroyImmediate(SceneObject* object) {
 }
 
 void Engine::RemoveComponentNow(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component); b && !b->destroyed_) {
-    if (b->enabledCalled_) {
-      b->enabledCalled_ = false;
-      b->OnDisable();
-    }
-    sequencer_.StopAll(*b);
-    sequencer_.CancelInvoke(*b, "");
-    b->destroyed_ = true;
-    if (b->awoken_) b->OnDestroy();
-    UnregisterHooks(*b);
-  }
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) RetireBehaviour(*b);
   if (SceneObject* o = component.object()) o->DetachComponent(&component);
 }
 

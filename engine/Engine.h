@@ -187,6 +187,8 @@ class Engine {
   void RunHookList(int list, void (*call)(Behaviour&));
   // Runs the disable and destroy hooks of a tree about to be removed.
   void RunRemovalHooks(SceneObject& root);
+  // Disables a behaviour for good: its hooks, sequences and delayed calls end.
+  void RetireBehaviour(Behaviour& behaviour);
   void RemoveComponentNow(Component& component);
   void UnloadActiveScene();
   SceneObject* InstantiateAt(const SceneObject& original, Transform* parent,

@@ -256,19 +256,19 @@ ls::TimedSequence GamePlay::LevelCompleted() {
   }
 }
 
-void GamePlay::RescueResult() {
+void GamePlay::ShowResult(int mission_mode, const ls::Ref<ls::SceneObject>& panel) {
   const int s = SelectedLevels;
   ls::Log::Write("Level Completed");
   Show(SoundsOfEnvironment, false);
   PlayOnce(audios, levelcompleteSound);
-  const int unlocked = PrefStore::GetInt(keys::kUnlockedLevel);
-  if (unlocked < 9) {
-    if (s == unlocked) PrefStore::SetInt(keys::kUnlockedLevel, unlocked + 1);
-    Show(LevelCompleteDG, true);
-  } else {
-    Show(LevelCompleteDG, true);
-    if (s == unlocked) Show(GameCompleteDG, true);
-  }
+  const int unlocked = progression::ApplyUnlockProgression(mission_mode, s);
+  Show(panel, true);
+  if (unlocked >= progression::UnlockCap(mission_mode) && s == unlocked) Show(GameCompleteDG, true);
+}
+
+void GamePlay::RescueResult() {
+  const int s = SelectedLevels;
+  ShowResult(progression::kRescue, LevelCompleteDG);
   const int reward = LevelDetails[size_t(s)].Rewards;
   const int head_shots = PrefStore::GetInt(keys::kHeadShots);
   if (levelReward) levelReward->text = std::to_string(reward);
@@ -281,17 +281,7 @@ void GamePlay::RescueResult() {
 
 void GamePlay::CampaignResult() {
   const int s = SelectedLevels;
-  ls::Log::Write("Level Completed");
-  Show(SoundsOfEnvironment, false);
-  PlayOnce(audios, levelcompleteSound);
-  const int unlocked = PrefStore::GetInt(keys::kUnlockedLevelCampaign);
-  if (unlocked < 4) {
-    if (s == unlocked) PrefStore::SetInt(keys::kUnlockedLevelCampaign, unlocked + 1);
-    Show(LevelCompleteMode3, true);
-  } else {
-    Show(LevelCompleteMode3, true);
-    if (s == unlocked) Show(GameCompleteDG, true);
-  }
+  ShowResult(progression::kCampaign, LevelCompleteMode3);
   const int reward = LevelDetails[size_t(s)].Rewards;
   if (levelReward) levelReward->text = std::to_string(reward);
   progression::CreditReward(reward);

@@ -153,6 +153,8 @@ class GamePlay : public ls::Behaviour {
   void RefreshKillLabel();
   void RescueResult();
   void CampaignResult();
+  // The shared start of both results: the unlock and the panels.
+  void ShowResult(int mission_mode, const ls::Ref<ls::SceneObject>& panel);
   void SetEnemiesPlayerIsDead(bool dead);
   void UnpauseListenerWhenSoundOn();
 };

@@ -28,11 +28,11 @@ const char* SceneFor(int mode) {
   }
 }
 
-void ApplyUnlockProgression(int mode) {
+int ApplyUnlockProgression(int mode, int completed) {
   const char* key = UnlockKey(mode);
   const int unlocked = PrefStore::GetInt(key);
-  if (unlocked < UnlockCap(mode) && PrefStore::GetInt(keys::kSelectedLevel) == unlocked)
-    PrefStore::SetInt(key, unlocked + 1);
+  if (unlocked < UnlockCap(mode) && completed == unlocked) PrefStore::SetInt(key, unlocked + 1);
+  return unlocked;
 }
 
 bool CanChooseLevel(int mode, int level) {

@@ -15,9 +15,10 @@ const char* UnlockKey(int mode);
 // The scene that plays a mode.
 const char* SceneFor(int mode);
 
-// At mission completion: finishing the highest unlocked level (below the cap)
-// opens the next one. Replaying an earlier level opens nothing.
-void ApplyUnlockProgression(int mode);
+// At mission completion of level `completed`: finishing the highest unlocked
+// level (below the cap) opens the next one. Replaying an earlier level opens
+// nothing. Returns the unlock index as it was before.
+int ApplyUnlockProgression(int mode, int completed);
 
 // A level may be chosen when it is unlocked in its mode.
 bool CanChooseLevel(int mode, int level);

@@ -44,8 +44,7 @@ TEST_F(ProfileTest, CompletingTheHighestUnlockedLevelOpensTheNextUpToTheCap) {
   for (const Case& c : cases) {
     PrefStore::DeleteAll();
     PrefStore::SetInt(progression::UnlockKey(c.mode), c.unlocked);
-    PrefStore::SetInt(keys::kSelectedLevel, c.selected);
-    progression::ApplyUnlockProgression(c.mode);
+    EXPECT_EQ(progression::ApplyUnlockProgression(c.mode, c.selected), c.unlocked);
     EXPECT_EQ(PrefStore::GetInt(progression::UnlockKey(c.mode)), c.expected)
         << "mode " << c.mode << " unlocked " << c.unlocked << " selected " << c.selected;
   }
