@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "content/BuildTable.h"
@@ -19,12 +20,18 @@ namespace app {
 
 const char* Usage() {
   return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] [--offline]\n"
-         "  --headless       run without a window (the only front end of this build)\n"
+         "                [--scene NAME] [--level N] [--screenshot PATH --frames N] [--bench-frames N]\n"
+         "  (no option)      play in a window\n"
+         "  --headless       run without a window\n"
          "  --script FILE    play a scenario script headless and exit with its result\n"
          "  --profile PATH   use this profile database instead of the player's own\n"
          "  --data DIR       read the game data from DIR instead of the build's content/data\n"
          "  --demo           play the proving ground's round on a virtual clock\n"
          "  --offline        start with the device offline\n"
+         "  --scene NAME     open the window at this scene (GamePlay by default)\n"
+         "  --level N        play mission level N (0-based)\n"
+         "  --screenshot P   with --frames N: write frame N to the PNG file P and exit\n"
+         "  --bench-frames N draw N frames and print the median frame time\n"
          "  --help           this text\n";
 }
 
@@ -46,6 +53,11 @@ Options ParseOptions(int argc, char** argv) {
     else if (!std::strcmp(arg, "--script")) o.script = value("--script");
     else if (!std::strcmp(arg, "--profile")) o.profile = value("--profile");
     else if (!std::strcmp(arg, "--data")) o.data = value("--data");
+    else if (!std::strcmp(arg, "--scene")) o.scene = value("--scene");
+    else if (!std::strcmp(arg, "--level")) o.level = std::atoi(value("--level").c_str());
+    else if (!std::strcmp(arg, "--screenshot")) o.screenshot = value("--screenshot");
+    else if (!std::strcmp(arg, "--frames")) o.frames = std::atol(value("--frames").c_str());
+    else if (!std::strcmp(arg, "--bench-frames")) o.benchFrames = std::atol(value("--bench-frames").c_str());
     else o.error = std::string("unknown option ") + arg;
     if (!o.error.empty()) break;
   }

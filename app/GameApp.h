@@ -21,6 +21,11 @@ struct Options {
   std::string script;                  // --script FILE
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> data;     // --data DIR
+  std::string scene;                   // --scene NAME: the window opens at it
+  int level = -1;                      // --level N: the mission level to play
+  std::string screenshot;              // --screenshot PATH: write the last frame
+  long frames = 0;                     // --frames N: stop after N frames
+  long benchFrames = 0;                // --bench-frames N: print the median frame time
   std::string error;                   // set when the command line is wrong
 };
 
@@ -41,6 +46,7 @@ class GameApp {
   ls::Engine& engine() { return *engine_; }
   // The scripted source of the touch-input kit (scenario hold, tap, axis).
   input::ScriptedInput& scriptedInput() { return *scripted_; }
+  input::VirtualInput& input() { return *input_; }
   // Replaces the engine with a new one, as a closed and reopened game would.
   void Restart();
 

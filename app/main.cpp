@@ -1,9 +1,10 @@
-// longshot: the game. This build runs headless; the window joins it later.
+// longshot: the game, in a window or headless.
 #include <cstdio>
 #include <iostream>
 #include <memory>
 
 #include "app/Demo.h"
+#include "app/Desktop.h"
 #include "app/GameApp.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "content/GameData.h"
@@ -15,16 +16,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "longshot: %s\n%s", options.error.c_str(), app::Usage());
     return 2;
   }
-  const bool runs_something = options.demo || !options.script.empty();
-  if (options.help || !runs_something) {
-    if (!options.help && !options.headless)
-      std::printf("longshot: this build has no window yet; running headless.\n");
+  const bool headless_run = options.demo || !options.script.empty();
+  if (options.help || (options.headless && !headless_run)) {
     std::printf("%sscenes:\n%s", app::Usage(), app::SceneList().c_str());
     return 0;
   }
 
-  // Scripts and the demo play on a fresh profile unless --profile names one.
-  std::string notice = app::OpenProfile(options.profile, true);
+  // Scripts and the demo play on a fresh profile unless --profile names one;
+  // the window plays on the player's own.
+  std::string notice = app::OpenProfile(options.profile, headless_run);
   if (!notice.empty()) std::fprintf(stderr, "longshot: %s\n", notice.c_str());
 
   std::unique_ptr<app::GameApp> game;
@@ -39,9 +39,11 @@ int main(int argc, char** argv) {
   int status = 0;
   if (options.demo) {
     status = app::RunDemo(*game);
-  } else {
+  } else if (!options.script.empty()) {
     scenario::ScenarioRunner runner(*game, options.profile, std::cout, std::cerr);
     status = runner.RunFile(options.script);
+  } else {
+    status = app::RunDesktop(options, *game);
   }
   game.reset();
   ls::PrefStore::Close();

@@ -214,7 +214,9 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   camera->farClip = 300.0f;
   view->eye = &eye;
   ls::SceneObject& inner = player.CreateChild("InnerCamera");
-  inner.AddComponent<ls::Camera>();
+  inner.AddComponent<ls::Camera>()->depth = 1;
+  inner.transform().localPosition = {1.5f, 2.0f, 3.0f};
+  inner.transform().localRotation = glm::angleAxis(glm::radians(200.0f), glm::vec3(0, 1, 0));
   inner.SetActive(false);
   character->InnerCamera = &inner;
   character->SourceForVictory = player.AddComponent<ls::AudioSource>();
@@ -311,14 +313,19 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
     Details details;
     details.Rewards = data.reward;
+    // The opening looks over the level from above the start.
     ls::SceneObject& opening = cut_scenes.CreateChild("Opening " + n);
-    opening.AddComponent<ls::Camera>();
+    opening.AddComponent<ls::Camera>()->depth = 1;
+    opening.transform().localPosition = data.playerStart + glm::vec3(0, 12, -14);
+    opening.transform().LookAt(data.goal);
     cut_scene_objects.push_back({&opening, "Skip", 8.0f});
     opening.SetActive(false);
     details.CutScenes = &opening;
     if (i < 2) {
       ls::SceneObject& closing = cut_scenes.CreateChild("Closing " + n);
-      closing.AddComponent<ls::Camera>();
+      closing.AddComponent<ls::Camera>()->depth = 1;
+      closing.transform().localPosition = data.goal + glm::vec3(6, 4, -6);
+      closing.transform().LookAt(data.goal);
       cut_scene_objects.push_back({&closing, "SkipSecond", 4.0f});
       closing.SetActive(false);
       details.SmallCutScen = &closing;
@@ -368,7 +375,9 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   }
 
   ls::SceneObject& final_scene = cut_scenes.CreateChild("Final");
-  final_scene.AddComponent<ls::Camera>();
+  final_scene.AddComponent<ls::Camera>()->depth = 1;
+  final_scene.transform().localPosition = mission.levels.back().goal + glm::vec3(0, 3, -8);
+  final_scene.transform().LookAt(mission.levels.back().goal);
   cut_scene_objects.push_back({&final_scene, "LevelComplete", 6.0f});
   final_scene.SetActive(false);
   character->CutSceneLast = &final_scene;

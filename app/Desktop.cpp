@@ -1,0 +1,238 @@
+#include "app/Desktop.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "adnet/korv/Korv.h"
+#include "adnet/pellan/Pellan.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/UiPainter.h"
+#include "engine/backend/sdl/Window.h"
+#include "game/controls/InputControl.h"
+#include "kits/input/DesktopSource.h"
+
+namespace app {
+namespace {
+
+bool MapKey(SDL_Scancode code, input::Key* key) {
+  using input::Key;
+  switch (code) {
+    case SDL_SCANCODE_W: *key = Key::W; return true;
+    case SDL_SCANCODE_A: *key = Key::A; return true;
+    case SDL_SCANCODE_S: *key = Key::S; return true;
+    case SDL_SCANCODE_D: *key = Key::D; return true;
+    case SDL_SCANCODE_UP: *key = Key::Up; return true;
+    case SDL_SCANCODE_DOWN: *key = Key::Down; return true;
+    case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
+    case SDL_SCANCODE_RIGHT: *key = Key::Right; return true;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: *key = Key::Shift; return true;
+    case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
+    case SDL_SCANCODE_C: *key = Key::C; return true;
+    case SDL_SCANCODE_Z: *key = Key::Z; return true;
+    case SDL_SCANCODE_Q: *key = Key::Q; return true;
+    case SDL_SCANCODE_E: *key = Key::E; return true;
+    case SDL_SCANCODE_F: *key = Key::F; return true;
+    case SDL_SCANCODE_G: *key = Key::G; return true;
+    case SDL_SCANCODE_V: *key = Key::V; return true;
+    case SDL_SCANCODE_T: *key = Key::T; return true;
+    case SDL_SCANCODE_B: *key = Key::B; return true;
+    case SDL_SCANCODE_P: *key = Key::P; return true;
+    case SDL_SCANCODE_R: *key = Key::R; return true;
+    default: break;
+  }
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
+    *key = Key(int(Key::Num1) + (code - SDL_SCANCODE_1));
+    return true;
+  }
+  return false;
+}
+
+// A shown advert covers the screen until the player watches, skips or
+// closes it.
+void DrawAdCard(int width, int height, double now) {
+  static double shown_since = -1.0;
+  const bool p_rewarded = pellan::Simulator::IsShowing(pellan::AdKind::Rewarded);
+  const bool p_interstitial = pellan::Simulator::IsShowing(pellan::AdKind::Interstitial);
+  const std::string k_placement = korv::Simulator::Showing();
+  if (!p_rewarded && !p_interstitial && k_placement.empty()) {
+    shown_since = -1.0;
+    return;
+  }
+  if (shown_since < 0.0) shown_since = now;
+  const int left = std::max(0, 5 - int(now - shown_since));
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(ImVec2(float(width), float(height)));
+  ImGui::SetNextWindowBgAlpha(0.95f);
+  ImGui::Begin("Advert", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+  const char* what = p_rewarded ? "Network P rewarded video" : p_interstitial ? "Network P interstitial" : nullptr;
+  std::string title = what ? what : "Network K " + k_placement;
+  ImGui::SetCursorPos(ImVec2(float(width) * 0.35f, float(height) * 0.4f));
+  ImGui::Text("%s", title.c_str());
+  ImGui::SetCursorPosX(float(width) * 0.35f);
+  if (left > 0)
+    ImGui::Text("The advert ends in %d s", left);
+  else
+    ImGui::Text("The advert has ended");
+  ImGui::SetCursorPosX(float(width) * 0.35f);
+  if (p_interstitial) {
+    if (ImGui::Button("Close")) pellan::Simulator::View(pellan::AdKind::Interstitial, pellan::Viewing::Close);
+  } else if (p_rewarded) {
+    if (left == 0 && ImGui::Button("Collect the reward"))
+      pellan::Simulator::View(pellan::AdKind::Rewarded, pellan::Viewing::Watch);
+    ImGui::SameLine();
+    if (ImGui::Button("Skip")) pellan::Simulator::View(pellan::AdKind::Rewarded, pellan::Viewing::Close);
+  } else {
+    if (left == 0 && ImGui::Button("Collect the reward")) korv::Simulator::Finish(k_placement, korv::ShowResult::Finished);
+    ImGui::SameLine();
+    if (ImGui::Button("Skip")) korv::Simulator::Finish(k_placement, korv::ShowResult::Skipped);
+  }
+  ImGui::End();
+}
+
+void DrawBanner(int width) {
+  if (!korv::Simulator::BannerVisible()) return;
+  ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, 0), ImGuiCond_Always, ImVec2(0.5f, 0));
+  ImGui::SetNextWindowBgAlpha(0.9f);
+  ImGui::Begin("Banner", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+  ImGui::Text("  Advert  (network K banner)  ");
+  ImGui::End();
+}
+
+// Draws each frame at the engine's render step.
+class DesktopOutput final : public ls::FrameOutput {
+ public:
+  DesktopOutput(ls::Window& window, ls::GlRenderer& renderer, ls::Engine& engine)
+      : window_(window), renderer_(renderer), engine_(engine) {}
+  void Render() override {
+    const int w = window_.width(), h = window_.height();
+    renderer_.Draw(engine_, w, h, false);
+    painter_.Paint(engine_, w, h);
+    DrawBanner(w);
+    DrawAdCard(w, h, window_.Seconds());
+  }
+
+ private:
+  ls::Window& window_;
+  ls::GlRenderer& renderer_;
+  ls::Engine& engine_;
+  ls::UiPainter painter_;
+};
+
+}  // namespace
+
+int RunDesktop(const Options& options, GameApp& game) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::string error;
+  std::unique_ptr<ls::Window> window = ls::Window::Open("longshot", 1280, 720, &error);
+  if (!window) {
+    std::fprintf(stderr, "longshot: %s\n", error.c_str());
+    return 2;
+  }
+  ls::GlRenderer renderer;
+  if (!renderer.ok()) {
+    std::fprintf(stderr, "longshot: the renderer could not start: %s\n", renderer.error().c_str());
+    return 2;
+  }
+  ls::Engine& engine = game.engine();
+  DesktopOutput output(*window, renderer, engine);
+  engine.SetOutput(&output);
+  input::DesktopSource desktop;
+  game.input().AddSource(&desktop);
+  desktop.onReload = [&engine] {
+    if (auto* bridge = engine.FindObjectOfType<InputControl>()) bridge->Reload();
+  };
+
+  // Until the menus exist, the game opens at a mission.
+  const std::string scene = options.scene.empty() ? "GamePlay" : options.scene;
+  if (options.level >= 0) ls::PrefStore::SetInt("SelectedLevel", options.level);
+  const int index = engine.FindBuildIndex(scene);
+  if (index < 0 || !engine.LoadSceneNow(index, false, &error)) {
+    std::fprintf(stderr, "longshot: cannot open scene %s: %s\n", scene.c_str(),
+                 index < 0 ? "it is not in the build table" : error.c_str());
+    return 2;
+  }
+
+  bool captured = false;
+  double last = window->Seconds();
+  std::vector<double> frame_times;
+  for (long frame = 1;; ++frame) {
+    const bool open = window->Poll([&](const SDL_Event& e) {
+      input::Key key;
+      switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && e.type == SDL_KEYDOWN) {
+            ls::Input::QueueKeyDown(ls::KeyCode::Escape);
+            captured = false;
+            window->SetMouseCaptured(false);
+          } else if (e.key.keysym.scancode == SDL_SCANCODE_DELETE && e.type == SDL_KEYDOWN) {
+            ls::Input::QueueKeyDown(ls::KeyCode::Delete);
+          } else if (MapKey(e.key.keysym.scancode, &key)) {
+            desktop.SetKey(key, e.type == SDL_KEYDOWN);
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (captured) desktop.AddMouseMotion(float(e.motion.xrel), float(-e.motion.yrel));
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          if (e.type == SDL_MOUSEBUTTONDOWN && window->InterfaceHasMouse()) break;
+          if (e.type == SDL_MOUSEBUTTONDOWN && !captured) {
+            captured = true;  // a click on the world takes the mouse for looking
+            window->SetMouseCaptured(true);
+            break;
+          }
+          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          if (e.button.button == SDL_BUTTON_LEFT) desktop.SetMouseButton(input::MouseButton::Left, down);
+          if (e.button.button == SDL_BUTTON_RIGHT) desktop.SetMouseButton(input::MouseButton::Right, down);
+          break;
+        }
+        case SDL_MOUSEWHEEL: desktop.AddWheel(float(e.wheel.y)); break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) desktop.ReleaseAll();
+          break;
+        default: break;
+      }
+    });
+    if (!open || ls::Application::quitRequested()) break;
+    const double now = window->Seconds();
+    const double dt = std::min(now - last, 0.25);
+    last = now;
+    window->BeginFrame();
+    engine.RunFrame(dt);
+    const bool last_frame = options.frames > 0 && frame >= options.frames;
+    bool saved = true;
+    window->EndFrame(last_frame ? options.screenshot : "", &saved);
+    if (options.benchFrames > 0) {
+      frame_times.push_back(window->Seconds() - now);
+      if (long(frame_times.size()) >= options.benchFrames) {
+        std::sort(frame_times.begin(), frame_times.end());
+        std::printf("median frame: %.3f ms over %zu frames\n", frame_times[frame_times.size() / 2] * 1000.0,
+                    frame_times.size());
+        break;
+      }
+    }
+    if (last_frame) {
+      if (!saved) {
+        std::fprintf(stderr, "longshot: could not write the screenshot %s\n", options.screenshot.c_str());
+        engine.SetOutput(nullptr);
+        return 2;
+      }
+      break;
+    }
+  }
+  game.input().RemoveSource(&desktop);
+  engine.SetOutput(nullptr);
+  return 0;
+}
+
+}  // namespace app

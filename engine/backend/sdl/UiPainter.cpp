@@ -1,0 +1,101 @@
+#include "engine/backend/sdl/UiPainter.h"
+
+#include <imgui.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Ui.h"
+
+namespace ls {
+namespace {
+
+bool IsPanel(const SceneObject& o) {
+  const Image* image = o.GetComponent<Image>();
+  return image && image->sprite == "panel";
+}
+
+// A button's caption: the label of its child "Text", else its name.
+std::string Caption(SceneObject& o) {
+  if (Transform* text = o.transform().Find("Text"))
+    if (Label* label = text->object().GetComponent<Label>()) return label->text;
+  return o.name;
+}
+
+void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels) {
+  if (!o.activeInHierarchy()) return;
+  ImGui::PushID(int(o.slot()));
+  if (Button* button = o.GetComponent<Button>(); button && button->enabled()) {
+    if (!button->interactable) ImGui::BeginDisabled();
+    if (ImGui::Button(Caption(o).c_str()) && clicks) button->Press();
+    if (!button->interactable) ImGui::EndDisabled();
+    ImGui::SameLine();
+    ImGui::PopID();
+    return;  // its caption is drawn on it
+  }
+  if (Label* label = o.GetComponent<Label>(); label && label->enabled() && !label->text.empty()) {
+    ImGui::NewLine();
+    ImGui::TextUnformatted(label->text.c_str());
+  }
+  if (Image* image = o.GetComponent<Image>(); image && image->enabled() && image->sprite == "ring") {
+    ImGui::NewLine();
+    ImGui::ProgressBar(image->fillAmount, ImVec2(160, 0), "");
+  }
+  if (Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
+    ImGui::NewLine();
+    float value = slider->value();
+    ImGui::SetNextItemWidth(180);
+    if (ImGui::SliderFloat(o.name.c_str(), &value, slider->minValue, slider->maxValue) && clicks)
+      slider->SetValue(value);
+  }
+  for (int i = 0; i < o.transform().childCount(); ++i) {
+    SceneObject& child = o.transform().GetChild(i)->object();
+    if (IsPanel(child)) {
+      if (child.activeInHierarchy()) panels.push_back(&child);
+      continue;
+    }
+    DrawTree(child, clicks, panels);
+  }
+  ImGui::PopID();
+}
+
+}  // namespace
+
+void UiPainter::Paint(const Engine& engine, int width, int height) {
+  const EventSystem* events = EventSystem::current();
+  const bool clicks = events && events->enabled();
+  std::vector<SceneObject*> panels;
+  int strip = 0;
+  for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+    SceneObject& root = *canvas->object();
+    ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f + 130.0f * float(strip++)), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(float(width) - 20.0f, 0.0f), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.35f);
+    const std::string id = root.name + "##" + std::to_string(root.slot());
+    ImGui::Begin(id.c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    DrawTree(root, clicks, panels);
+    ImGui::End();
+  }
+  for (size_t p = 0; p < panels.size(); ++p) {
+    SceneObject& panel = *panels[p];
+    ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, float(height) * 0.55f + 30.0f * float(p)), ImGuiCond_Always,
+                            ImVec2(0.5f, 0.5f));
+    const std::string title = panel.name + "##" + std::to_string(panel.slot());
+    ImGui::Begin(title.c_str(), nullptr,
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    std::vector<SceneObject*> inner;
+    for (int i = 0; i < panel.transform().childCount(); ++i) {
+      SceneObject& child = panel.transform().GetChild(i)->object();
+      if (IsPanel(child)) {
+        if (child.activeInHierarchy()) inner.push_back(&child);
+      } else {
+        DrawTree(child, clicks, inner);
+      }
+    }
+    ImGui::End();
+    for (SceneObject* nested : inner) panels.push_back(nested);
+  }
+}
+
+}  // namespace ls

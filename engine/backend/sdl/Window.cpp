@@ -1,0 +1,123 @@
+#include "engine/backend/sdl/Window.h"
+
+#include <epoxy/gl.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride);
+
+namespace ls {
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string* error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
+    *error = "no display found: run with --headless, or under xvfb-run";
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!w->window_) {
+    *error = std::string("no display found: run with --headless, or under xvfb-run (") + SDL_GetError() + ")";
+    SDL_Quit();
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_ || epoxy_gl_version() < 33) {
+    *error = "this display has no OpenGL 3.3: update the graphics driver, or run with --headless";
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(0);
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui::StyleColorsDark();
+  ImGui::GetStyle().WindowRounding = 6.0f;
+  ImGui::GetIO().FontGlobalScale = 1.3f;
+  ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  return w;
+}
+
+Window::~Window() {
+  if (!window_) return;
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool Window::Poll(const std::function<void(const SDL_Event&)>& handle) {
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event)) {
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (event.type == SDL_QUIT) open = false;
+    handle(event);
+  }
+  return open;
+}
+
+void Window::BeginFrame() {
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+}
+
+void Window::EndFrame(const std::string& screenshot, bool* saved) {
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (!screenshot.empty()) {
+    const bool ok = SaveScreenshot(screenshot);
+    if (saved) *saved = ok;
+  }
+  SDL_GL_SwapWindow(window_);
+}
+
+int Window::width() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::height() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+bool Window::InterfaceHasMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+
+void Window::SetMouseCaptured(bool captured) { SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE); }
+
+double Window::Seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+bool Window::SaveScreenshot(const std::string& path) const {
+  const int w = width(), h = height();
+  std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  // Rows come bottom first.
+  std::vector<unsigned char> flipped(pixels.size());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(&pixels[size_t(h - 1 - y) * size_t(w) * 3], size_t(w) * 3, &flipped[size_t(y) * size_t(w) * 3]);
+  return stbi_write_png(path.c_str(), w, h, 3, flipped.data(), w * 3) != 0;
+}
+
+}  // namespace ls

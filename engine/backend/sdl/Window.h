@@ -1,0 +1,42 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context and Dear ImGui
+// for the interface. Knows nothing of the game; the front end feeds its
+// events on.
+#include <functional>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace ls {
+
+class Window {
+ public:
+  // Opens a window; nullptr and the reason when there is no display or no
+  // OpenGL 3.3.
+  static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string* error);
+  ~Window();
+
+  // Calls `handle` for each pending event (after ImGui has seen it); false
+  // once the window is closed.
+  bool Poll(const std::function<void(const SDL_Event&)>& handle);
+  void BeginFrame();
+  // Draws the interface and shows the frame; with a path, first writes the
+  // frame as a PNG there (false in *saved when that failed).
+  void EndFrame(const std::string& screenshot = "", bool* saved = nullptr);
+  int width() const;
+  int height() const;
+  // Whether the interface wants the mouse (a button under it).
+  bool InterfaceHasMouse() const;
+  void SetMouseCaptured(bool captured);
+  double Seconds() const;
+
+ private:
+  Window() = default;
+  bool SaveScreenshot(const std::string& path) const;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace ls
