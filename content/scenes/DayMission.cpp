@@ -147,11 +147,11 @@ void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls:
     ls::SceneObject& scope = scope_view.CreateChild("Scope " + n);
     scope.AddComponent<ls::Image>()->sprite = "scope";
     scope.SetActive(false);
-    ls::SceneObject& model = Shape(models, "Sniper " + n, ls::Primitive::Box, {0.25f, -0.2f, 0.5f},
-                                   {0.08f, 0.1f, 0.9f}, {0.15f, 0.15f, 0.15f, 1});
+    ls::SceneObject& model = Shape(models, "Sniper " + n, ls::Primitive::Box, {0.22f, -0.2f, 0.55f},
+                                   {0.04f, 0.06f, 0.7f}, {0.15f, 0.15f, 0.15f, 1});
     model.SetActive(g == current);
-    ls::SceneObject& hands = Shape(arms, "Arms " + n, ls::Primitive::Capsule, {0.2f, -0.3f, 0.3f},
-                                   {0.12f, 0.5f, 0.12f}, {0.8f, 0.6f, 0.45f, 1});
+    ls::SceneObject& hands = Shape(arms, "Arms " + n, ls::Primitive::Box, {0.22f, -0.27f, 0.35f},
+                                   {0.07f, 0.07f, 0.3f}, {0.8f, 0.6f, 0.45f, 1});
     hands.SetActive(g == current);
     ls::SceneObject& tps = third_person.CreateChild("Sniper " + n);
     tps.SetActive(false);
@@ -202,16 +202,17 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   body->center = {0.0f, 0.9f, 0.0f};
   player.AddComponent<ls::Rigidbody>()->isKinematic = true;
   player.layer = fps::kPlayerLayer;
-  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Cylinder, {0, 2.4f, 1.5f}, {0.1f, 0.1f, 0.6f},
+  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Box, {0, 1.1f, 2.5f}, {0.12f, 0.04f, 0.7f},
                                  {0.95f, 0.3f, 0.1f, 1});
   route->Arrow = &arrow;
   character->hitPoints = 100.0f;
-  Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.3f, 0.2f, 1});
+  view->body = &Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.3f, 0.2f, 1});
   ls::SceneObject& eye = player.CreateChild("Main Camera");
   eye.tag = "MainCamera";
   eye.transform().localPosition = {0, 1.6f, 0};
   auto* camera = eye.AddComponent<ls::Camera>();
   camera->farClip = 300.0f;
+  camera->nearClip = 0.05f;  // the gun in hand is close to the eye
   view->eye = &eye;
   ls::SceneObject& inner = player.CreateChild("InnerCamera");
   inner.AddComponent<ls::Camera>()->depth = 1;

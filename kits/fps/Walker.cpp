@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/MeshShape.h"
 #include "engine/Register.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "engine/Time.h"
@@ -89,6 +90,8 @@ void ViewCamera::ShowThirdPerson() {
 }
 
 void ViewCamera::Place() {
+  if (ls::SceneObject* b = body.get())
+    if (auto* shape = b->GetComponent<ls::MeshShape>()) shape->SetEnabled(thirdPerson);
   ls::SceneObject* e = eye.get();
   if (!e) return;
   glm::vec3 at = thirdPerson ? glm::vec3(0.4f, 2.2f, -3.5f) : glm::vec3(0.0f, 1.6f, 0.0f);
@@ -101,7 +104,7 @@ void ViewCamera::Place() {
 }
 
 void ViewCamera::Describe(ls::ClassBuilder<ViewCamera>& c) {
-  c("eye", &ViewCamera::eye)("thirdPerson", &ViewCamera::thirdPerson)("fieldOfView", &ViewCamera::fieldOfView)
+  c("eye", &ViewCamera::eye)("body", &ViewCamera::body)("thirdPerson", &ViewCamera::thirdPerson)("fieldOfView", &ViewCamera::fieldOfView)
       .op("ShowThirdPerson", &ViewCamera::ShowThirdPerson);
 }
 

@@ -38,7 +38,8 @@ class Walker : public ls::Behaviour {
 class ViewCamera : public ls::Behaviour {
  public:
   static constexpr double kQuickRelease = 0.25;
-  ls::Ref<ls::SceneObject> eye;  // the camera object, moved between the two views
+  ls::Ref<ls::SceneObject> eye;   // the camera object, moved between the two views
+  ls::Ref<ls::SceneObject> body;  // the player's own body, drawn only when seen from behind
   bool thirdPerson = false;
 
   // Goes to the view from behind at once (a reached goal).
