@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "adnet/korv/Korv.h"
@@ -13,11 +15,15 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
+#include "engine/SqlitePrefStorage.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/UiPainter.h"
+#include "engine/Ui.h"
+#include "engine/backend/sdl/AudioOutput.h"
 #include "engine/backend/sdl/Window.h"
 #include "game/controls/InputControl.h"
 #include "kits/input/DesktopSource.h"
+#include "kits/input/TouchControls.h"
 
 namespace app {
 namespace {
@@ -107,15 +113,88 @@ void DrawBanner(int width) {
   ImGui::End();
 }
 
+// The on-screen controls of a touch device, usable with the mouse: a stick
+// to drag, and buttons held while pressed.
+void DrawTouchControls(const ls::Engine& engine, int width, int height) {
+  const auto buttons = engine.FindObjectsOfType<input::TouchButton>();
+  const auto sticks = engine.FindObjectsOfType<input::TouchStick>();
+  if (buttons.empty() && sticks.empty()) return;
+  ImGui::SetNextWindowPos(ImVec2(10.0f, float(height) - 10.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
+  ImGui::SetNextWindowBgAlpha(0.3f);
+  ImGui::Begin("Touch", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+  for (input::TouchStick* stick : sticks) {
+    ImGui::PushID(int(stick->slot()));
+    const ImVec2 size(90, 90);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::InvisibleButton(stick->object()->name.c_str(), size);
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 centre(at.x + size.x * 0.5f, at.y + size.y * 0.5f);
+    draw->AddCircle(centre, size.x * 0.5f, IM_COL32(255, 255, 255, 160), 32, 2.0f);
+    if (ImGui::IsItemActive()) {
+      const ImVec2 mouse = ImGui::GetIO().MousePos;
+      stick->Drag((mouse.x - centre.x) / (size.x * 0.5f), -(mouse.y - centre.y) / (size.y * 0.5f));
+    } else if (stick->x != 0.0f || stick->y != 0.0f) {
+      stick->ReleaseStick();
+    }
+    draw->AddCircleFilled(ImVec2(centre.x + stick->x * size.x * 0.4f, centre.y - stick->y * size.y * 0.4f), 12.0f,
+                          IM_COL32(255, 255, 255, 200));
+    ImGui::SameLine();
+    ImGui::PopID();
+  }
+  for (ls::PointerHandler* control : engine.FindObjectsOfType<ls::PointerHandler>()) {
+    ImGui::PushID(int(control->slot()));
+    ImGui::Button(control->object()->name.c_str(), ImVec2(70, 40));
+    if (ImGui::IsItemActive() != control->pointerIsDown) {
+      if (ImGui::IsItemActive())
+        control->PointerDown();
+      else
+        control->PointerUp();
+    }
+    ImGui::SameLine();
+    ImGui::PopID();
+  }
+  for (input::TouchButton* button : buttons) {
+    ImGui::PushID(int(button->slot()));
+    ImGui::Button(button->inputName.c_str(), ImVec2(70, 40));
+    if (ImGui::IsItemActive() != button->pointerDown) {
+      if (ImGui::IsItemActive())
+        button->PointerDown();
+      else
+        button->PointerUp();
+    }
+    ImGui::SameLine();
+    ImGui::PopID();
+  }
+  ImGui::End();
+  (void)width;
+}
+
+// Writes every log line to a file for as long as it lives.
+class LogFile {
+ public:
+  explicit LogFile(const std::filesystem::path& path) : out_(path, std::ios::app) {
+    writer_ = ls::Log::AddWriter([this](const std::string& line) { out_ << line << '\n'; });
+  }
+  ~LogFile() { ls::Log::RemoveWriter(writer_); }
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+ private:
+  std::ofstream out_;
+  int writer_ = 0;
+};
+
 // Draws each frame at the engine's render step.
 class DesktopOutput final : public ls::FrameOutput {
  public:
-  DesktopOutput(ls::Window& window, ls::GlRenderer& renderer, ls::Engine& engine)
-      : window_(window), renderer_(renderer), engine_(engine) {}
+  DesktopOutput(ls::Window& window, ls::GlRenderer& renderer, ls::Engine& engine, ls::AudioOutput& audio)
+      : window_(window), renderer_(renderer), engine_(engine), audio_(audio) {}
   void Render() override {
+    audio_.Update();
     const int w = window_.width(), h = window_.height();
     renderer_.Draw(engine_, w, h, false);
     painter_.Paint(engine_, w, h);
+    DrawTouchControls(engine_, w, h);
     DrawBanner(w);
     DrawAdCard(w, h, window_.Seconds());
   }
@@ -124,6 +203,7 @@ class DesktopOutput final : public ls::FrameOutput {
   ls::Window& window_;
   ls::GlRenderer& renderer_;
   ls::Engine& engine_;
+  ls::AudioOutput& audio_;
   ls::UiPainter painter_;
 };
 
@@ -131,6 +211,11 @@ class DesktopOutput final : public ls::FrameOutput {
 
 int RunDesktop(const Options& options, GameApp& game) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The log goes to a file beside the profile.
+  const std::filesystem::path log_path =
+      (options.profile ? std::filesystem::path(*options.profile) : ls::SqlitePrefStorage::DefaultPath())
+          .parent_path() / "longshot.log";
+  LogFile log_file(log_path);
   std::string error;
   std::unique_ptr<ls::Window> window = ls::Window::Open("longshot", 1280, 720, &error);
   if (!window) {
@@ -143,7 +228,8 @@ int RunDesktop(const Options& options, GameApp& game) {
     return 2;
   }
   ls::Engine& engine = game.engine();
-  DesktopOutput output(*window, renderer, engine);
+  ls::AudioOutput audio;
+  DesktopOutput output(*window, renderer, engine, audio);
   engine.SetOutput(&output);
   input::DesktopSource desktop;
   game.input().AddSource(&desktop);
@@ -197,6 +283,35 @@ int RunDesktop(const Options& options, GameApp& game) {
           break;
         }
         case SDL_MOUSEWHEEL: desktop.AddWheel(float(e.wheel.y)); break;
+        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+        case SDL_CONTROLLERAXISMOTION: {
+          const float v = float(e.caxis.value) / 32767.0f;
+          switch (e.caxis.axis) {
+            case SDL_CONTROLLER_AXIS_LEFTX: desktop.SetPadAxis(input::PadAxis::LeftX, v); break;
+            case SDL_CONTROLLER_AXIS_LEFTY: desktop.SetPadAxis(input::PadAxis::LeftY, -v); break;
+            case SDL_CONTROLLER_AXIS_RIGHTX: desktop.SetPadAxis(input::PadAxis::RightX, v); break;
+            case SDL_CONTROLLER_AXIS_RIGHTY: desktop.SetPadAxis(input::PadAxis::RightY, -v); break;
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT: desktop.SetPadAxis(input::PadAxis::LeftTrigger, v); break;
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: desktop.SetPadAxis(input::PadAxis::RightTrigger, v); break;
+            default: break;
+          }
+          break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+          const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+          switch (e.cbutton.button) {
+            case SDL_CONTROLLER_BUTTON_DPAD_UP: desktop.SetPadButton(input::PadButton::DpadUp, down); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: desktop.SetPadButton(input::PadButton::DpadDown, down); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: desktop.SetPadButton(input::PadButton::DpadLeft, down); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: desktop.SetPadButton(input::PadButton::DpadRight, down); break;
+            case SDL_CONTROLLER_BUTTON_BACK:
+              if (down) ls::Input::QueueKeyDown(ls::KeyCode::Escape);
+              break;
+            default: break;
+          }
+          break;
+        }
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) desktop.ReleaseAll();
           break;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Register.h"
+#include "engine/SceneObject.h"
 
 namespace ls {
 namespace {
@@ -91,6 +92,16 @@ void AudioSource::Advance(float real_seconds) {
   }
   for (auto& shot : oneShots_) shot.elapsed += step;
   std::erase_if(oneShots_, [](const OneShot& s) { return !s.clip || s.elapsed >= s.clip->length; });
+}
+
+void AudioSource::CollectVoices(std::vector<Voice>& out) const {
+  if (mute || !enabled() || !object() || !object()->activeInHierarchy()) return;
+  if (AudioListener::pause && !ignoreListenerPause) return;
+  const float gain = volume * AudioListener::volume;
+  if (playing_ && !paused_)
+    if (AudioClip* c = clip.get()) out.push_back({c->frequency * pitch, gain});
+  for (const auto& shot : oneShots_)
+    if (AudioClip* c = shot.clip.get()) out.push_back({c->frequency * pitch, gain});
 }
 
 void AudioSource::AdvanceAll(float real_seconds) {

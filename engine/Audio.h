@@ -32,6 +32,12 @@ struct AudioListener {
   static inline float volume = 1.0f;
 };
 
+// A tone sounding now: what an audio output plays.
+struct Voice {
+  float frequency = 440.0f;
+  float volume = 1.0f;
+};
+
 class AudioSource : public Component {
  public:
   AudioSource();
@@ -55,6 +61,10 @@ class AudioSource : public Component {
   // Times Play or PlayOneShot was called since the scene loaded.
   int plays = 0;
   float playbackTime() const { return elapsed_; }
+
+  // What this source makes heard now (nothing while muted or paused by the
+  // listener).
+  void CollectVoices(std::vector<Voice>& out) const;
 
   // Advances every playing source by real seconds; called once per frame.
   static void AdvanceAll(float real_seconds);

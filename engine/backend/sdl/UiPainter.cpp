@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,25 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels) {
 
 }  // namespace
 
+// A shown scope: the world through a circle, with a cross-hair.
+void DrawScope(int width, int height) {
+  ImDrawList* draw = ImGui::GetBackgroundDrawList();
+  const ImVec2 centre(float(width) * 0.5f, float(height) * 0.5f);
+  const float radius = float(std::min(width, height)) * 0.45f;
+  const ImU32 black = IM_COL32(0, 0, 0, 255);
+  // The dark around the lens: a thick ring, and the corners beyond it.
+  draw->AddCircle(centre, radius + float(width), black, 96, float(width) * 2.0f);
+  draw->AddLine(ImVec2(centre.x - radius, centre.y), ImVec2(centre.x + radius, centre.y), black, 2.0f);
+  draw->AddLine(ImVec2(centre.x, centre.y - radius), ImVec2(centre.x, centre.y + radius), black, 2.0f);
+  draw->AddCircle(centre, radius * 0.02f, IM_COL32(200, 20, 20, 255), 16, 2.0f);
+}
+
 void UiPainter::Paint(const Engine& engine, int width, int height) {
+  for (Image* image : engine.FindObjectsOfType<Image>())
+    if (image->enabled() && image->sprite == "scope") {
+      DrawScope(width, height);
+      break;
+    }
   const EventSystem* events = EventSystem::current();
   const bool clicks = events && events->enabled();
   std::vector<SceneObject*> panels;
