@@ -87,6 +87,17 @@ void PlayerMissionHooks::Start() {
   switcher->SelectWeapon(first);
 }
 
+void PlayerMissionHooks::Update() {
+  auto* input = object()->GetComponent<InputControl>();
+  if (!input || !input->pausePress) return;
+  GamePlay* game = ls::FindObjectOfType<GamePlay>(true);
+  if (!game || !game->PauseDG) return;
+  if (game->PauseDG->activeSelf())
+    game->Resume();
+  else
+    game->Pause();
+}
+
 void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
   fps::PlayerCharacter* p = player_.get();
   if (!p) return;

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,17 @@ void DrawScope(int width, int height) {
   const ImVec2 centre(float(width) * 0.5f, float(height) * 0.5f);
   const float radius = float(std::min(width, height)) * 0.45f;
   const ImU32 black = IM_COL32(0, 0, 0, 255);
-  // The dark around the lens: a thick ring, and the corners beyond it.
-  draw->AddCircle(centre, radius + float(width), black, 96, float(width) * 2.0f);
+  // The dark around the lens: quads from its rim out past the screen's corners.
+  const int segments = 72;
+  const float far = float(width + height);
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = 6.2831853f * float(i) / segments, a1 = 6.2831853f * float(i + 1) / segments;
+    const ImVec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
+    draw->AddQuadFilled(ImVec2(centre.x + d0.x * radius, centre.y + d0.y * radius),
+                        ImVec2(centre.x + d0.x * far, centre.y + d0.y * far),
+                        ImVec2(centre.x + d1.x * far, centre.y + d1.y * far),
+                        ImVec2(centre.x + d1.x * radius, centre.y + d1.y * radius), black);
+  }
   draw->AddLine(ImVec2(centre.x - radius, centre.y), ImVec2(centre.x + radius, centre.y), black, 2.0f);
   draw->AddLine(ImVec2(centre.x, centre.y - radius), ImVec2(centre.x, centre.y + radius), black, 2.0f);
   draw->AddCircle(centre, radius * 0.02f, IM_COL32(200, 20, 20, 255), 16, 2.0f);
