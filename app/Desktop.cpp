@@ -237,7 +237,15 @@ int RunDesktop(const Options& options, GameApp& game) {
     if (auto* bridge = engine.FindObjectOfType<InputControl>()) bridge->Reload();
   };
 
-  // Until the menus exist, the game opens at a mission.
+  // The game starts as always with scene 0, where the ad mediator lives and
+  // from which it survives; until the menus exist, it then opens a mission.
+  if (!engine.LoadSceneNow(0, false, &error)) {
+    std::fprintf(stderr, "longshot: cannot start: %s\n", error.c_str());
+    return 2;
+  }
+  window->BeginFrame();
+  engine.RunFrame(0.0);
+  window->EndFrame();
   const std::string scene = options.scene.empty() ? "GamePlay" : options.scene;
   if (options.level >= 0) ls::PrefStore::SetInt("SelectedLevel", options.level);
   const int index = engine.FindBuildIndex(scene);

@@ -17,10 +17,17 @@ bool IsPanel(const SceneObject& o) {
   return image && image->sprite == "panel";
 }
 
+// Text as the interface font can show it: its glyphs stop at Latin-1, so a
+// typographic apostrophe is drawn as a plain one.
+std::string Displayable(std::string text) {
+  for (size_t at; (at = text.find("\xE2\x80\x99")) != std::string::npos;) text.replace(at, 3, "'");
+  return text;
+}
+
 // A button's caption: the label of its child "Text", else its name.
 std::string Caption(SceneObject& o) {
   if (Transform* text = o.transform().Find("Text"))
-    if (Label* label = text->object().GetComponent<Label>()) return label->text;
+    if (Label* label = text->object().GetComponent<Label>()) return Displayable(label->text);
   return o.name;
 }
 
@@ -37,7 +44,7 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels) {
   }
   if (Label* label = o.GetComponent<Label>(); label && label->enabled() && !label->text.empty()) {
     ImGui::NewLine();
-    ImGui::TextUnformatted(label->text.c_str());
+    ImGui::TextUnformatted(Displayable(label->text).c_str());
   }
   if (Image* image = o.GetComponent<Image>(); image && image->enabled() && image->sprite == "ring") {
     ImGui::NewLine();
