@@ -93,6 +93,12 @@ ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string cap
   return button;
 }
 
+// A failed mission's way on: play it again, or leave for the menu.
+void AddRetryButtons(ls::SceneObject& panel, GamePlay* play) {
+  AddButton(panel, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
+  AddButton(panel, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+}
+
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 
 input::TouchButton* AddTouchButton(ls::SceneObject& parent, std::string name, std::string input_name) {
@@ -473,14 +479,12 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   AddButton(game_complete, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
   play->GameCompleteDG = &game_complete;
   ls::SceneObject& time_over = Panel(canvas, "TimeOver");
-  AddButton(time_over, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
-  AddButton(time_over, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  AddRetryButtons(time_over, play);
   play->TimeOverDG = &time_over;
 
   ls::SceneObject& failed = Panel(canvas, "LevelFailed");
   ls::SceneObject& final_view = failed.CreateChild("FinalView");
-  AddButton(final_view, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
-  AddButton(final_view, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  AddRetryButtons(final_view, play);
   final_view.SetActive(false);
   ls::SceneObject& offer = failed.CreateChild("ReviveOffer");
   play->ReviveText = AddLabel(offer, "ReviveText", "6");
@@ -493,8 +497,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   AddButton(offer, "ReviveBtn", "Revive")->onClick.Add(revive, "ReviveAd");
   play->LevelFailedDG = &failed;
   ls::SceneObject& chase = Panel(canvas, "ChaseFailed");
-  AddButton(chase, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
-  AddButton(chase, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
+  AddRetryButtons(chase, play);
   play->LevelFailedMode3 = &chase;
   ls::SceneObject& rate = Panel(canvas, "RateUs");
   AddButton(rate, "RateBtn", "Rate us")->onClick.Add(play, "RateUs");
