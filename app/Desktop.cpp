@@ -256,7 +256,8 @@ int RunDesktop(const Options& options, GameApp& game) {
   }
 
   bool captured = false;
-  double last = window->Seconds();
+  const double opened = window->Seconds();
+  double last = opened;
   std::vector<double> frame_times;
   for (long frame = 1;; ++frame) {
     const bool open = window->Poll([&](const SDL_Event& e) {
@@ -332,7 +333,8 @@ int RunDesktop(const Options& options, GameApp& game) {
     last = now;
     window->BeginFrame();
     engine.RunFrame(dt);
-    const bool last_frame = options.frames > 0 && frame >= options.frames;
+    const bool last_frame =
+        (options.frames > 0 && frame >= options.frames) || (options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;
     window->EndFrame(last_frame ? options.screenshot : "", &saved);
     if (options.benchFrames > 0) {

@@ -20,7 +20,8 @@ namespace app {
 
 const char* Usage() {
   return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] [--offline]\n"
-         "                [--scene NAME] [--level N] [--screenshot PATH --frames N] [--bench-frames N]\n"
+         "                [--scene NAME] [--level N] [--screenshot PATH --frames N|--seconds S]\n"
+         "                [--bench-frames N]\n"
          "  (no option)      play in a window\n"
          "  --headless       run without a window\n"
          "  --script FILE    play a scenario script headless and exit with its result\n"
@@ -31,6 +32,7 @@ const char* Usage() {
          "  --scene NAME     open the window at this scene (GamePlay by default)\n"
          "  --level N        play mission level N (0-based)\n"
          "  --screenshot P   with --frames N: write frame N to the PNG file P and exit\n"
+         "  --seconds S      with --screenshot: write the first frame drawn S seconds in\n"
          "  --bench-frames N draw N frames and print the median frame time\n"
          "  --help           this text\n";
 }
@@ -57,6 +59,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (!std::strcmp(arg, "--level")) o.level = std::atoi(value("--level").c_str());
     else if (!std::strcmp(arg, "--screenshot")) o.screenshot = value("--screenshot");
     else if (!std::strcmp(arg, "--frames")) o.frames = std::atol(value("--frames").c_str());
+    else if (!std::strcmp(arg, "--seconds")) o.seconds = std::atof(value("--seconds").c_str());
     else if (!std::strcmp(arg, "--bench-frames")) o.benchFrames = std::atol(value("--bench-frames").c_str());
     else o.error = std::string("unknown option ") + arg;
     if (!o.error.empty()) break;

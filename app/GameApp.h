@@ -25,6 +25,7 @@ struct Options {
   int level = -1;                      // --level N: the mission level to play
   std::string screenshot;              // --screenshot PATH: write the last frame
   long frames = 0;                     // --frames N: stop after N frames
+  double seconds = 0;                  // --seconds S: stop at the first frame S seconds in
   long benchFrames = 0;                // --bench-frames N: print the median frame time
   std::string error;                   // set when the command line is wrong
 };

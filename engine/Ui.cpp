@@ -9,6 +9,11 @@ LS_ENUM_NAMES(ls::RenderMode, {"overlay", 0}, {"camera", 1});
 
 namespace ls {
 
+void RectLayout::Describe(ClassBuilder<RectLayout>& c) {
+  c("anchor", &RectLayout::anchor)("pivot", &RectLayout::pivot)("offset", &RectLayout::offset)("size", &RectLayout::size);
+}
+LS_REGISTER_CLASS(RectLayout);
+
 void Label::Describe(ClassBuilder<Label>& c) { c("text", &Label::text)("fontSize", &Label::fontSize); }
 LS_REGISTER_CLASS(Label);
 

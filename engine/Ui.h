@@ -3,12 +3,26 @@
 // out and draws them, and clicks reach buttons through Button::Press.
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
 #include "engine/ConfiguredEvent.h"
 
 namespace ls {
+
+// Where a widget sits on the screen: its pivot (0..1 of its own size) is put
+// at the anchor (0..1 of the screen) plus an offset, in pixels of a 1280×720
+// screen (scaled with the real one). A widget without one follows its parent.
+class RectLayout : public Component {
+ public:
+  static constexpr float kReferenceHeight = 720.0f;
+  glm::vec2 anchor{0.0f};
+  glm::vec2 pivot{0.0f};
+  glm::vec2 offset{0.0f};
+  glm::vec2 size{0.0f};  // 0: as large as the content
+  static void Describe(ClassBuilder<RectLayout>& c);
+};
 
 class Label : public Component {
  public:

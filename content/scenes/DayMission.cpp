@@ -93,6 +93,14 @@ ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string cap
   return button;
 }
 
+// Puts a widget on the screen (see ls::RectLayout).
+void Place(ls::SceneObject& o, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset = {0, 0}) {
+  auto* layout = o.AddComponent<ls::RectLayout>();
+  layout->anchor = anchor;
+  layout->pivot = pivot;
+  layout->offset = offset;
+}
+
 // A failed mission's way on: play it again, or leave for the menu.
 void AddRetryButtons(ls::SceneObject& panel, GamePlay* play) {
   AddButton(panel, "RestartBtn", "Try again")->onClick.Add(play, "Restart");
@@ -130,14 +138,17 @@ void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls:
   auto* sprint_pointer = sprint.AddComponent<ls::PointerHandler>();
   sprint_pointer->onPointerDown.Add(bridge, "PointewDownSprint");
   sprint_pointer->onPointerUp.Add(bridge, "PointerUPSprint");
+  Place(controls, {1, 0.5f}, {1, 0.5f}, {-12, 0});
   ls::Button* reload = AddButton(controls, "Reload", "Reload");
   reload->onClick.Add(bridge, "Reload");
   bridge->ButtonArray = {&crouch, &fire, &jump, reload->object()};
 
   ls::Button* gun_switch = AddButton(canvas, "GunSwitch", "Guns");
   bridge->GunSwitchButton = gun_switch->object();
+  Place(*gun_switch->object(), {1, 1}, {1, 1}, {-12, -108});
 
   ls::SceneObject& scope_view = canvas.CreateChild("ScopeView");
+  Place(scope_view, {1, 0.5f}, {1, 0.5f}, {-12, 80});
   ls::SceneObject& models = eye.CreateChild("Snipers");
   ls::SceneObject& arms = eye.CreateChild("Arms");
   ls::SceneObject& third_person = player.CreateChild("SnipersTPS");
@@ -405,18 +416,27 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   ls::SceneObject& canvas = scene.CreateObject("CamUi");
   auto* main_canvas = canvas.AddComponent<ls::Canvas>();
   kill_rewards->Cash = AddLabel(canvas, "CashLabel", "0");
+  Place(*kill_rewards->Cash->object(), {0, 0}, {0, 0}, {12, 12});
   objective->Objective = AddLabel(canvas, "ObjectiveText", "Find the way to your target");
+  Place(*objective->Objective->object(), {0.5f, 0}, {0.5f, 0}, {0, 12});
   ls::SceneObject& objective_done = canvas.CreateChild("ObjectiveComplete");
   AddLabel(objective_done, "Text", "Objective complete");
   objective_done.SetActive(false);
+  Place(objective_done, {0.5f, 0.3f}, {0.5f, 0.5f});
   objective->ObjectiveComplete = &objective_done;
-  AddButton(canvas, "PauseBtn", "Pause")->onClick.Add(play, "Pause");
+  ls::Button* pause_button = AddButton(canvas, "PauseBtn", "Pause");
+  pause_button->onClick.Add(play, "Pause");
+  Place(*pause_button->object(), {1, 0}, {1, 0}, {-12, 12});
   play->timer = AddLabel(canvas, "Timer", "08 : 00");
+  Place(*play->timer->object(), {0.5f, 0}, {0.5f, 0}, {0, 64});
   play->TotalZombies = AddLabel(canvas, "Kills", "0 / 0");
+  Place(*play->TotalZombies->object(), {1, 0}, {1, 0}, {-12, 60});
   ls::SceneObject& health = canvas.CreateChild("HealthBar");
   play->HealthSlider = health.AddComponent<ls::Slider>();
+  Place(health, {0, 0}, {0, 0}, {12, 64});
 
   ls::SceneObject& story_panel = canvas.CreateChild("StoryPanel");
+  Place(story_panel, {0.5f, 0.22f}, {0.5f, 0});
   ls::Label* story = AddLabel(story_panel, "Story", "Captain, the area is hostile. Clear it and report back.");
   auto* dialog = story->object()->AddComponent<AnimatedDailog>();
   dialog->textArea = story;
@@ -436,6 +456,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   play->LevelStory = story;
 
   ls::SceneObject& weapon_buttons = canvas.CreateChild("WeaponButtons");
+  Place(weapon_buttons, {1, 1}, {1, 1}, {-12, -12});
   for (int b = 0; b < 6; ++b) {
     ls::Button* button = AddButton(weapon_buttons, b == 5 ? "Grenade" : "Weapon " + std::to_string(b + 1),
                                    b == 5 ? "Grenade" : std::to_string(b + 1));
@@ -443,6 +464,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   }
   play->WeaponBtn[5]->SetActive(false);
   ls::SceneObject& locks = canvas.CreateChild("WeaponLocks");
+  Place(locks, {1, 1}, {1, 1}, {-12, -60});
   for (int g = 0; g < loadout.shopGuns; ++g) {
     ls::SceneObject& lock = locks.CreateChild("Lock " + std::to_string(g + 1));
     lock.AddComponent<ls::Image>()->sprite = "lock";

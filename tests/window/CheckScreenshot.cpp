@@ -1,5 +1,6 @@
 // Checks a screenshot of the window: the right size, not blank, and showing
-// both the scene (many shades) and the interface (its panel along the top).
+// both the scene (many shades) and the interface (its widgets along the top,
+// left, centre and right, with the sky still seen between them).
 #include <cstdio>
 #include <set>
 
@@ -24,12 +25,19 @@ int main(int argc, char** argv) {
   std::set<int> colours;
   for (int y = 0; y < h; y += 3)
     for (int x = 0; x < w; x += 3) colours.insert(at(x, y));
-  // The interface strip along the top is drawn over the sky: it differs from
-  // the sky just below it.
-  int differing = 0;
-  for (int x = 20; x < w - 20; x += 10) differing += at(x, 25) != at(x, 80);
-  const bool ok = w == 1280 && h == 720 && colours.size() >= 40 && differing > (w - 40) / 20;
-  std::printf("%dx%d, %zu colours, interface strip %d/%d\n", w, h, colours.size(), differing, (w - 40) / 10);
+  // The top of the view is sky, one colour along a row, where no widget is
+  // drawn over it; compare it with the open sky further down.
+  int thirds[3] = {0, 0, 0}, clear = 0, samples = 0;
+  for (int x = 4; x < w - 4; x += 4, ++samples) {
+    if (at(x, 30) != at(x, 160))
+      ++thirds[x * 3 / w];
+    else
+      ++clear;
+  }
+  const bool ok = w == 1280 && h == 720 && colours.size() >= 40 && thirds[0] > 0 && thirds[1] > 0 && thirds[2] > 0 &&
+                  clear > samples / 4;
+  std::printf("%dx%d, %zu colours, interface along the top %d/%d/%d, clear sky %d/%d\n", w, h, colours.size(),
+              thirds[0], thirds[1], thirds[2], clear, samples);
   stbi_image_free(pixels);
   return ok ? 0 : 1;
 }

@@ -31,8 +31,20 @@ std::string Caption(SceneObject& o) {
   return o.name;
 }
 
-void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels) {
+struct Placed {
+  SceneObject* object;
+  const RectLayout* layout;
+};
+
+void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, std::vector<Placed>* placed = nullptr,
+              bool root = true) {
   if (!o.activeInHierarchy()) return;
+  // A widget with a place of its own is drawn there, in a window of its own.
+  if (placed && !root)
+    if (const RectLayout* layout = o.GetComponent<RectLayout>()) {
+      placed->push_back({&o, layout});
+      return;
+    }
   ImGui::PushID(int(o.slot()));
   if (Button* button = o.GetComponent<Button>(); button && button->enabled()) {
     if (!button->interactable) ImGui::BeginDisabled();
@@ -63,9 +75,43 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels) {
       if (child.activeInHierarchy()) panels.push_back(&child);
       continue;
     }
-    DrawTree(child, clicks, panels);
+    DrawTree(child, clicks, panels, placed, false);
   }
   ImGui::PopID();
+}
+
+// Whether drawing `o` in its window shows anything there; a window with
+// nothing of its own is drawn without a background.
+bool ShowsHere(SceneObject& o, bool root = true) {
+  if (!o.activeInHierarchy() || (!root && (o.GetComponent<RectLayout>() || IsPanel(o)))) return false;
+  if (const Button* button = o.GetComponent<Button>(); button && button->enabled()) return true;
+  if (const Label* label = o.GetComponent<Label>(); label && label->enabled() && !label->text.empty()) return true;
+  if (const Image* image = o.GetComponent<Image>(); image && image->enabled() && image->sprite == "ring") return true;
+  if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) return true;
+  for (int i = 0; i < o.transform().childCount(); ++i)
+    if (ShowsHere(o.transform().GetChild(i)->object(), false)) return true;
+  return false;
+}
+
+constexpr ImGuiWindowFlags kFixedWindow =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
+
+ImGuiWindowFlags BackgroundFlag(SceneObject& o) { return ShowsHere(o) ? 0 : ImGuiWindowFlags_NoBackground; }
+
+// The window of a placed widget and what follows it.
+void DrawPlaced(const Placed& p, bool clicks, std::vector<SceneObject*>& panels, std::vector<Placed>& placed,
+                int width, int height) {
+  const float scale = float(height) / RectLayout::kReferenceHeight;
+  const RectLayout& l = *p.layout;
+  const ImVec2 at(l.anchor.x * float(width) + l.offset.x * scale, l.anchor.y * float(height) + l.offset.y * scale);
+  ImGui::SetNextWindowPos(at, ImGuiCond_Always, ImVec2(l.pivot.x, l.pivot.y));
+  if (l.size.x > 0.0f) ImGui::SetNextWindowSize(ImVec2(l.size.x * scale, l.size.y * scale), ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.3f);
+  const std::string id = p.object->name + "##" + std::to_string(p.object->slot());
+  ImGui::Begin(id.c_str(), nullptr,
+               kFixedWindow | BackgroundFlag(*p.object) | (l.size.x > 0.0f ? 0 : ImGuiWindowFlags_AlwaysAutoResize));
+  DrawTree(*p.object, clicks, panels, &placed, true);
+  ImGui::End();
 }
 
 }  // namespace
@@ -101,17 +147,21 @@ void UiPainter::Paint(const Engine& engine, int width, int height) {
   const EventSystem* events = EventSystem::current();
   const bool clicks = events && events->enabled();
   std::vector<SceneObject*> panels;
+  std::vector<Placed> placed;
   int strip = 0;
   for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
     SceneObject& root = *canvas->object();
+    // What has no place of its own goes into a strip along the top.
     ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f + 130.0f * float(strip++)), ImGuiCond_Always);
-    ImGui::SetNextWindowSize(ImVec2(float(width) - 20.0f, 0.0f), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.35f);
     const std::string id = root.name + "##" + std::to_string(root.slot());
-    ImGui::Begin(id.c_str(), nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    DrawTree(root, clicks, panels);
+    ImGui::Begin(id.c_str(), nullptr, kFixedWindow | BackgroundFlag(root) | ImGuiWindowFlags_AlwaysAutoResize);
+    DrawTree(root, clicks, panels, &placed, true);
     ImGui::End();
+  }
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed p = placed[i];  // drawing may place more
+    DrawPlaced(p, clicks, panels, placed, width, height);
   }
   for (size_t p = 0; p < panels.size(); ++p) {
     SceneObject& panel = *panels[p];
