@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/MeshShape.h"
+#include "engine/Physics.h"
 #include "engine/Register.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "engine/Time.h"
@@ -43,14 +44,47 @@ void Walker::Update() {
   if (glm::length(forward) > 1e-6f) forward = glm::normalize(forward);
   const glm::vec3 right(forward.z, 0.0f, -forward.x);
   glm::vec3 step = (right * input->moveX + forward * input->moveY) * speed * ls::Time::deltaTime;
-  t.SetPosition(t.position() + step);
+  t.SetPosition(t.position() + Unblocked(step));
+}
+
+// The part of a step that solid things let through: towards a wall it goes
+// no nearer than the radius and keeps the part along the wall; into a corner
+// nothing. Feelers at the knees and the chest look ahead (far enough to see
+// a wall met at up to 60 degrees off square); the walker's own layer is not
+// felt.
+glm::vec3 Walker::Unblocked(glm::vec3 step) const {
+  const glm::vec3 feet = transform().position();
+  const int others = ~(1 << object()->layer);
+  for (int pass = 0; pass < 3; ++pass) {
+    const float length = glm::length(step);
+    if (length < 1e-6f) return step;
+    const glm::vec3 direction = step / length;
+    bool changed = false;
+    for (float feeler : {0.4f, 1.4f}) {
+      ls::RaycastHit hit;
+      if (!ls::Physics::Raycast(feet + glm::vec3(0, feeler, 0), direction, length + 2.0f * radius, &hit, others))
+        continue;
+      glm::vec3 wall(hit.normal.x, 0.0f, hit.normal.z);
+      if (glm::length(wall) < 1e-3f) continue;  // a floor or a ceiling
+      wall = glm::normalize(wall);
+      const float clearance = hit.distance * -glm::dot(direction, wall);  // square to the wall
+      const float allowed = std::max(0.0f, clearance - radius);
+      const float toward = -glm::dot(step, wall);
+      if (toward <= allowed + 1e-6f) continue;
+      step += wall * (toward - allowed);
+      changed = true;
+      break;
+    }
+    if (!changed) return step;
+  }
+  return glm::vec3(0.0f);  // still blocked after sliding: a corner
 }
 
 void Walker::Describe(ls::ClassBuilder<Walker>& c) {
   c("walkSpeed", &Walker::walkSpeed)("sprintSpeed", &Walker::sprintSpeed)("waterFactor", &Walker::waterFactor)
       ("turnSpeed", &Walker::turnSpeed)("sprinting", &Walker::sprinting)("inWater", &Walker::inWater)
       ("crouching", &Walker::crouching)("prone", &Walker::prone)("lean", &Walker::lean)("height", &Walker::height)
-      ("jumpSpeed", &Walker::jumpSpeed);
+      ("jumpSpeed", &Walker::jumpSpeed)("radius", &Walker::radius);
 }
 
 void ViewCamera::Start() {

@@ -1,6 +1,9 @@
 #pragma once
 // Moves the player over the ground from the bridge's move and look axes:
-// walking, sprinting (forward only, out of water) and wading.
+// walking, sprinting (forward only, out of water) and wading. Solid things
+// stop it: walking into a wall slides along it.
+#include <glm/vec3.hpp>
+
 #include "engine/Behaviour.h"
 #include "kits/fps/InputBridge.h"
 
@@ -21,12 +24,14 @@ class Walker : public ls::Behaviour {
   bool prone = false;
   float lean = 0.0f;          // -1 left … +1 right
   float height = 0.0f;        // of the feet above the ground, while jumping
+  float radius = 0.3f;        // how near a wall the body comes
 
   void Start() override;
   void Update() override;
   static void Describe(ls::ClassBuilder<Walker>& c);
 
  private:
+  glm::vec3 Unblocked(glm::vec3 step) const;
   ls::Ref<InputBridge> bridge_;
   float rise_ = 0.0f;  // vertical speed of a jump
 };
