@@ -31,6 +31,24 @@ std::string Caption(SceneObject& o) {
   return o.name;
 }
 
+// The widgets an object shows, or null for those it does not.
+Button* ShownButton(SceneObject& o) {
+  Button* button = o.GetComponent<Button>();
+  return button && button->enabled() ? button : nullptr;
+}
+Label* ShownLabel(SceneObject& o) {
+  Label* label = o.GetComponent<Label>();
+  return label && label->enabled() && !label->text.empty() ? label : nullptr;
+}
+Image* ShownRing(SceneObject& o) {
+  Image* image = o.GetComponent<Image>();
+  return image && image->enabled() && image->sprite == "ring" ? image : nullptr;
+}
+Slider* ShownSlider(SceneObject& o) {
+  Slider* slider = o.GetComponent<Slider>();
+  return slider && slider->enabled() ? slider : nullptr;
+}
+
 struct Placed {
   SceneObject* object;
   const RectLayout* layout;
@@ -46,7 +64,7 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, st
       return;
     }
   ImGui::PushID(int(o.slot()));
-  if (Button* button = o.GetComponent<Button>(); button && button->enabled()) {
+  if (Button* button = ShownButton(o)) {
     if (!button->interactable) ImGui::BeginDisabled();
     if (ImGui::Button(Caption(o).c_str()) && clicks) button->Press();
     if (!button->interactable) ImGui::EndDisabled();
@@ -54,15 +72,15 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, st
     ImGui::PopID();
     return;  // its caption is drawn on it
   }
-  if (Label* label = o.GetComponent<Label>(); label && label->enabled() && !label->text.empty()) {
+  if (Label* label = ShownLabel(o)) {
     ImGui::NewLine();
     ImGui::TextUnformatted(Displayable(label->text).c_str());
   }
-  if (Image* image = o.GetComponent<Image>(); image && image->enabled() && image->sprite == "ring") {
+  if (Image* image = ShownRing(o)) {
     ImGui::NewLine();
     ImGui::ProgressBar(image->fillAmount, ImVec2(160, 0), "");
   }
-  if (Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) {
+  if (Slider* slider = ShownSlider(o)) {
     ImGui::NewLine();
     float value = slider->value();
     ImGui::SetNextItemWidth(180);
@@ -84,10 +102,7 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, st
 // nothing of its own is drawn without a background.
 bool ShowsHere(SceneObject& o, bool root = true) {
   if (!o.activeInHierarchy() || (!root && (o.GetComponent<RectLayout>() || IsPanel(o)))) return false;
-  if (const Button* button = o.GetComponent<Button>(); button && button->enabled()) return true;
-  if (const Label* label = o.GetComponent<Label>(); label && label->enabled() && !label->text.empty()) return true;
-  if (const Image* image = o.GetComponent<Image>(); image && image->enabled() && image->sprite == "ring") return true;
-  if (const Slider* slider = o.GetComponent<Slider>(); slider && slider->enabled()) return true;
+  if (ShownButton(o) || ShownLabel(o) || ShownRing(o) || ShownSlider(o)) return true;
   for (int i = 0; i < o.transform().childCount(); ++i)
     if (ShowsHere(o.transform().GetChild(i)->object(), false)) return true;
   return false;
