@@ -37,8 +37,13 @@ void Walker::Update() {
     transform().localPosition.y += height - before;
   }
   ls::Transform& t = transform();
+  auto* player = object()->GetComponent<PlayerCharacter>();
+  const float zoom = player && player->zoomed ? std::max(1.0f, input->ScopeZoom()) : 1.0f;
+  const float turn = turnSpeed / zoom;
   if (input->lookX != 0.0f)
-    t.localRotation = glm::angleAxis(glm::radians(-input->lookX * turnSpeed), glm::vec3(0, 1, 0)) * t.localRotation;
+    t.localRotation = glm::angleAxis(glm::radians(-input->lookX * turn), glm::vec3(0, 1, 0)) * t.localRotation;
+  pitch = std::clamp(pitch + input->lookY * turn, -maxPitch, maxPitch);
+  recoil = std::max(0.0f, recoil - recoilRecovery * ls::Time::deltaTime);
   glm::vec3 forward = t.forward();
   forward.y = 0.0f;
   if (glm::length(forward) > 1e-6f) forward = glm::normalize(forward);
@@ -84,7 +89,10 @@ void Walker::Describe(ls::ClassBuilder<Walker>& c) {
   c("walkSpeed", &Walker::walkSpeed)("sprintSpeed", &Walker::sprintSpeed)("waterFactor", &Walker::waterFactor)
       ("turnSpeed", &Walker::turnSpeed)("sprinting", &Walker::sprinting)("inWater", &Walker::inWater)
       ("crouching", &Walker::crouching)("prone", &Walker::prone)("lean", &Walker::lean)("height", &Walker::height)
-      ("jumpSpeed", &Walker::jumpSpeed)("radius", &Walker::radius);
+      ("jumpSpeed", &Walker::jumpSpeed)("radius", &Walker::radius)("pitch", &Walker::pitch)
+      ("maxPitch", &Walker::maxPitch)
+      ("recoil", &Walker::recoil)("recoilRecovery", &Walker::recoilRecovery)
+      .op("Kick", &Walker::Kick);
 }
 
 void ViewCamera::Start() {
@@ -135,6 +143,9 @@ void ViewCamera::Place() {
     at.x += 0.3f * walker->lean;
   }
   e->transform().localPosition = at;
+  // The view's pitch; the body only turns about the upright.
+  if (auto* walker = object()->GetComponent<Walker>())
+    e->transform().localRotation = glm::angleAxis(glm::radians(-walker->viewPitch()), glm::vec3(1, 0, 0));
 }
 
 void ViewCamera::Describe(ls::ClassBuilder<ViewCamera>& c) {

@@ -1,7 +1,11 @@
 #pragma once
 // Moves the player over the ground from the bridge's move and look axes:
-// walking, sprinting (forward only, out of water) and wading. Solid things
-// stop it: walking into a wall slides along it.
+// walking, sprinting (forward only, out of water) and wading, turning the
+// body and raising or lowering the view. Through the scope the look slows
+// by the zoom, so a far target can be held. Solid things stop it: walking
+// into a wall slides along it.
+#include <algorithm>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
@@ -25,6 +29,15 @@ class Walker : public ls::Behaviour {
   float lean = 0.0f;          // -1 left … +1 right
   float height = 0.0f;        // of the feet above the ground, while jumping
   float radius = 0.3f;        // how near a wall the body comes
+  float pitch = 0.0f;         // degrees the player looks up (negative: down)
+  float maxPitch = 80.0f;
+  float recoil = 0.0f;        // degrees a shot's kick lifts the view above pitch
+  float recoilRecovery = 8.0f;  // degrees per second the kick settles back
+
+  // A shot's recoil: the view rises by `degrees`, then settles.
+  void Kick(float degrees) { recoil += degrees; }
+  // Where the view looks, recoil included.
+  float viewPitch() const { return std::clamp(pitch + recoil, -maxPitch, maxPitch); }
 
   void Start() override;
   void Update() override;

@@ -7,6 +7,7 @@
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/Walker.h"
 
 namespace fps {
 
@@ -48,11 +49,14 @@ void Weapon::Fire() {
   ++shots;
   nextShot_ = ls::Time::time + fireInterval;
   if (ls::AudioSource* source = audio.get()) source->PlayOneShot(silenced ? silencedSound.get() : firingSound.get());
-  // The shot goes where the eye looks, up to the weapon's range.
+  // The shot goes where the eye looks, up to the weapon's range; then the
+  // recoil lifts the view.
   ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
   const ls::Transform& aim = eye ? eye->transform() : transform();
+  const glm::vec3 from = aim.position(), direction = aim.forward();
+  if (auto* walker = object()->GetComponentInParent<Walker>()) walker->Kick(upwardKick);
   ls::RaycastHit hit;
-  if (!ls::Physics::Raycast(aim.position(), aim.forward(), range, &hit, ~(1 << kPlayerLayer))) return;
+  if (!ls::Physics::Raycast(from, direction, range, &hit, ~(1 << kPlayerLayer))) return;
   if (auto* enemy = hit.collider->object()->GetComponentInParent<EnemyHealth>())
     enemy->ApplyDamage(hit.collider->object()->CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
 }

@@ -1,11 +1,13 @@
 // The walker against solid things: open ground lets it through, a wall
 // stops it short by its radius, a slanted wall slides it along, a corner
-// holds it.
+// holds it. And the look: the view rises and falls within its limits, a
+// shot's kick lifts it and settles, the scope slows it.
 #include <glm/gtc/quaternion.hpp>
 
 #include <vector>
 
 #include "engine/Physics.h"
+#include "engine/Ui.h"
 #include "engine/physics/BulletPhysics.h"
 #include "kits/fps/Weapon.h"
 #include "tests/support/PlayerFixture.h"
@@ -71,6 +73,39 @@ TEST_F(WalkerTest, ACornerHoldsTheWalker) {
   EXPECT_LT(at.z, 5.0f);
   EXPECT_NEAR(at.x, 0.0f, 0.3f);
   EXPECT_LT(glm::distance(WalkForward(), at), 0.05f) << "and stays held there";
+}
+
+TEST_F(WalkerTest, LookingUpAndDownStopsAtTheLimit) {
+  script.SetAxis("Mouse Y", 1.0f);
+  Frames(10);
+  EXPECT_NEAR(walker->viewPitch(), 10.0f * walker->turnSpeed, 1e-3f);
+  Frames(60);
+  EXPECT_FLOAT_EQ(walker->viewPitch(), walker->maxPitch);
+  script.SetAxis("Mouse Y", -1.0f);
+  Frames(120);
+  EXPECT_FLOAT_EQ(walker->viewPitch(), -walker->maxPitch);
+}
+
+TEST_F(WalkerTest, AShotsKickLiftsTheViewAndSettlesBack) {
+  walker->Kick(5.0f);
+  EXPECT_FLOAT_EQ(walker->viewPitch(), 5.0f);
+  Frames(30);  // half a second at 8 degrees a second
+  EXPECT_NEAR(walker->viewPitch(), 1.0f, 0.05f);
+  Frames(30);
+  EXPECT_FLOAT_EQ(walker->viewPitch(), 0.0f);
+  EXPECT_FLOAT_EQ(walker->pitch, 0.0f) << "the player's own aim is kept";
+}
+
+TEST_F(WalkerTest, ThroughTheScopeTheLookSlowsByTheZoom) {
+  SceneObject* slider = bridge->Sliders[0].get();
+  auto* zoom = slider->AddComponent<Slider>();
+  zoom->maxValue = 8.0f;
+  zoom->SetValue(4.0f);
+  character->zoomed = true;
+  bridge->SniperScopeEnable(true);
+  script.SetAxis("Mouse Y", 1.0f);
+  Frames(10);
+  EXPECT_NEAR(walker->viewPitch(), 10.0f * walker->turnSpeed / 4.0f, 1e-3f);
 }
 
 }  // namespace
