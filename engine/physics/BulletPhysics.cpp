@@ -43,6 +43,7 @@ struct BulletPhysics::Body {
   int shapeKind = -1;
   glm::mat4 written{0.0f};    // the scene placement last given to a dynamic body
   glm::vec3 velocityBefore{0.0f};  // at the start of the step: the speed of an impact
+  btTransform before = btTransform::getIdentity();  // placement at the start of the step
 };
 
 BulletPhysics::BulletPhysics() : world_(std::make_unique<World>()) {}
@@ -84,7 +85,9 @@ void BulletPhysics::Sync() {
       Remove(body);
       continue;
     }
-    Rigidbody* rb = c->isTrigger ? nullptr : o->GetComponent<Rigidbody>();
+    // A trigger with a moving body (a bullet) flies like any other body but
+    // only reports what it meets.
+    Rigidbody* rb = o->GetComponent<Rigidbody>();
     const bool dynamic = rb && !rb->isKinematic && rb->enabled();
     const glm::vec3 scale = LossyScale(o->transform());
     const glm::vec3 key = c->shape == ColliderShape::Box ? c->size * scale
@@ -154,6 +157,7 @@ void BulletPhysics::Sync() {
       rigid->activate(true);
       body.velocityBefore = Glm(rigid->getLinearVelocity());
     }
+    body.before = body.object->getWorldTransform();
   }
   world_->world.updateAabbs();
 }
@@ -219,11 +223,34 @@ void BulletPhysics::CollectContacts() {
       return 0;
     }
   };
+  // A moving trigger also meets what it passed on the way, in the order it
+  // met them: at speed it can cross a thin body within one step.
+  struct Crossed : btCollisionWorld::ConvexResultCallback {
+    const btCollisionObject* self;
+    std::vector<std::pair<float, Body*>> found;
+    explicit Crossed(const btCollisionObject* s) : self(s) {}
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+      if (r.m_hitCollisionObject != self)
+        if (auto* body = static_cast<Body*>(r.m_hitCollisionObject->getUserPointer()))
+          found.emplace_back(float(r.m_hitFraction), body);
+      return 1;  // keep every hit, not only the nearest
+    }
+  };
   for (auto& [collider, body] : bodies_) {
     if (!body->inWorld || !body->collider || !body->collider->isTrigger) continue;
+    std::vector<Body*> met;
+    if (body->dynamic && body->before.getOrigin() != body->object->getWorldTransform().getOrigin()) {
+      Crossed crossed(body->object.get());
+      world_->world.convexSweepTest(static_cast<btConvexShape*>(body->shape.get()), body->before,
+                                    body->object->getWorldTransform(), crossed);
+      std::stable_sort(crossed.found.begin(), crossed.found.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      for (const auto& [fraction, other] : crossed.found) met.push_back(other);
+    }
     Overlaps overlaps;
     world_->world.contactTest(body->object.get(), overlaps);
-    for (Body* other : overlaps.found) {
+    met.insert(met.end(), overlaps.found.begin(), overlaps.found.end());
+    for (Body* other : met) {
       if (other == body.get() || !other->collider || other->collider->isTrigger) continue;
       const auto key = pair_key(body->collider.get(), other->collider.get());
       if (now.count(key)) continue;

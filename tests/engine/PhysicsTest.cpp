@@ -14,7 +14,11 @@ class ContactCounter : public ls::Behaviour {
  public:
   int triggerEnters = 0, triggerStays = 0, collisionEnters = 0, collisionStays = 0;
   float lastImpact = 0.0f;
-  void OnTriggerEnter(ls::Collider&) override { ++triggerEnters; }
+  std::vector<std::string> entered;  // names, in the order they were met
+  void OnTriggerEnter(ls::Collider& other) override {
+    ++triggerEnters;
+    entered.push_back(other.object()->name);
+  }
   void OnTriggerStay(ls::Collider&) override { ++triggerStays; }
   void OnCollisionEnter(const ls::Collision& c) override {
     ++collisionEnters;
@@ -57,6 +61,31 @@ TEST_F(PhysicsTest, ABodyFallsOntoTheGroundTouchesItOnceAndRests) {
   EXPECT_GT(counter->collisionStays, 10);
   EXPECT_GT(counter->lastImpact, 5.0f) << "it hit the ground at speed";
   EXPECT_NEAR(crate->GetComponent<ls::Rigidbody>()->velocity.y, 0.0f, 0.1f);
+}
+
+// A bullet: a small trigger on a moving body, far faster than one step can
+// see. It still meets the thin plates on its way, once each and in order,
+// and flies on through them.
+TEST_F(PhysicsTest, AFastMovingTriggerMeetsWhatItCrossesInOrder) {
+  ls::SceneObject* bullet = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    Box(s, "Near", {0, 0, 10}, {2, 2, 0.1f});
+    Box(s, "Far", {0, 0, 13}, {2, 2, 0.1f});
+    Box(s, "Aside", {5, 0, 11}, {2, 2, 0.1f});
+    bullet = &s.CreateObject("Bullet");
+    auto* c = bullet->AddComponent<ls::Collider>();
+    c->shape = ls::ColliderShape::Sphere;
+    c->radius = 0.02f;
+    c->isTrigger = true;
+    auto* body = bullet->AddComponent<ls::Rigidbody>();
+    body->useGravity = false;
+    body->SetVelocity({0, 0, 900});  // 18 m a step
+    bullet->AddComponent<ContactCounter>();
+  });
+  Frames(3);
+  auto* counter = bullet->GetComponent<ContactCounter>();
+  EXPECT_EQ(counter->entered, (std::vector<std::string>{"Near", "Far"}));
+  EXPECT_GT(bullet->transform().position().z, 20.0f) << "a trigger passes through";
 }
 
 TEST_F(PhysicsTest, ATriggerHearsABodyEnterOnceStayAndEnterAgainAfterLeaving) {
