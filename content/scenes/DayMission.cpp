@@ -11,8 +11,9 @@
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
 #include "engine/Ui.h"
-#include "game/controls/InputControl.h"
 #include "engine/Timeline.h"
+#include "game/controls/BulletSlowMotion.h"
+#include "game/controls/InputControl.h"
 #include "game/actors/ZombieDied.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/Objectives.h"
@@ -241,6 +242,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   character->PickMedalSound = ls::AudioClip::Create("pick-medal", 0.8f, 880.0f);
   character->VictorySound = ls::AudioClip::Create("victory", 2.4f, 659.0f);
   character->Rescued = ls::AudioClip::Create("rescued", 1.2f, 587.0f);
+  ls::SceneObject& bullet = BuildBulletTemplate(scene);
   ls::SceneObject& weapons = eye.CreateChild("Weapons");
   for (size_t slot = 0; slot < loadout.slots.size(); ++slot) {
     ls::SceneObject& w = weapons.CreateChild(loadout.slots[slot]);
@@ -249,6 +251,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     weapon->firingSound = ls::AudioClip::Create("shot-" + loadout.slots[slot], 0.3f, 150.0f + 20.0f * float(slot));
     weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
     weapon->audio = w.AddComponent<ls::AudioSource>();
+    if (slot >= 2) weapon->bulletTemplate = &bullet;  // the shop's rifles show bullet time
     w.SetActive(slot == 0);
     switcher->weapons.push_back(weapon);
     play->weapon.push_back(weapon);
@@ -550,6 +553,37 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 }
 
 }  // namespace
+
+// The bullet of bullet time: a small fast trigger with a camera riding
+// behind it. Its push at launch sends it at about 2000 m/s (the kit's
+// physics step is then 0.6 ms), so 0.2 s of flight reaches 400 m.
+ls::SceneObject& BuildBulletTemplate(ls::Scene& scene) {
+  ls::SceneObject& bullet = scene.CreateObject("BulletTemplate");
+  auto* trigger = bullet.AddComponent<ls::Collider>();
+  trigger->shape = ls::ColliderShape::Sphere;
+  trigger->radius = 0.03f;
+  trigger->isTrigger = true;
+  auto* body = bullet.AddComponent<ls::Rigidbody>();
+  body->mass = 0.03f;
+  body->useGravity = false;
+  auto* flight = bullet.AddComponent<BulletSlowMotion>();
+  flight->Bullet = &Shape(bullet, "Model", ls::Primitive::Capsule, {0, 0, 0}, {0.03f, 0.03f, 0.12f},
+                          {0.85f, 0.65f, 0.2f, 1});
+  flight->Bullet->transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  ls::SceneObject& view = bullet.CreateChild("BulletCam");
+  view.transform().localPosition = {0.08f, 0.05f, -0.45f};
+  auto* camera = view.AddComponent<ls::Camera>();
+  camera->depth = 2;  // over the player's and the cut scenes' cameras
+  camera->nearClip = 0.02f;
+  camera->farClip = 300.0f;
+  flight->cam = camera;
+  flight->Audio_Source = bullet.AddComponent<ls::AudioSource>();
+  flight->HeadShot = ls::AudioClip::Create("head-shot", 0.5f, 1318.0f);
+  flight->TimeForDestroy = 0.2f;
+  flight->rewardAmount = 1;
+  bullet.SetActive(false);
+  return bullet;
+}
 
 void BuildRescueMissions(ls::Scene& scene) { BuildDayMission(scene, Data().rescue); }
 void BuildCampaign(ls::Scene& scene) { BuildDayMission(scene, Data().campaign); }

@@ -235,6 +235,12 @@ void InputControl::SniperScopeEnable(bool on) {
   for (auto& widget : hideZomedUI) SetActive(widget.get(), !on);
 }
 
+void InputControl::ShowScopeOverlay(bool on) {
+  const int g = CurrentGun();
+  SetActive(At(Sliders, g), on);
+  SetActive(At(Scopes, g), on);
+}
+
 float InputControl::ScopeZoom() const {
   ls::SceneObject* slider = At(Sliders, CurrentGun());
   auto* zoom = slider ? slider->GetComponent<ls::Slider>() : nullptr;

@@ -76,6 +76,7 @@ class InputControl : public fps::InputBridge {
   void ButtonOff();
   void ButtonOn() override;
   void SniperScopeEnable(bool on) override;
+  void ShowScopeOverlay(bool on) override;
   float ScopeZoom() const override;
   void Reload() override;
   void WaitIt();

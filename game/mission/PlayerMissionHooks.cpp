@@ -44,6 +44,10 @@ void CountKill(fps::EnemyHealth& victim) {
   fps::Weapon::setUp = &FitFromInventory;
   fps::EnemyHealth::onKilled = &CountKill;
   fps::AmmoPickup::slotToRefill = [] { return PrefStore::GetInt(keys::kCurrentGun); };
+  fps::Weapon::enemiesLeft = [] {
+    const GameManager* game = GameManager::instance();
+    return game->totalEnemies - game->enemiesDied;
+  };
   return true;
 }();
 

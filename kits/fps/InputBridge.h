@@ -62,6 +62,9 @@ class InputBridge : public ls::Behaviour {
   virtual void SniperScopeEnable(bool on) = 0;  // the zoom went on or off
   virtual void Reload() = 0;                     // a shot of bullet time hit nothing
   virtual void ButtonOn() = 0;                   // a weapon was chosen by number
+  // Shows or hides the current gun's scope overlay and zoom slider alone
+  // (bullet time hides them while its camera shows the shot).
+  virtual void ShowScopeOverlay(bool) {}
   // The current gun's scope zoom (its zoom slider's value); 1 = none.
   virtual float ScopeZoom() const { return 1.0f; }
 

@@ -2,12 +2,19 @@
 
 #include "engine/Physics.h"
 #include "engine/Register.h"
+#include "engine/Time.h"
 
 namespace fps {
 
 void PlayerCharacter::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
 
 void PlayerCharacter::Update() {
+  if (!bulletTime) {
+    if (ls::Time::timeScale < 0.95f)
+      ls::Time::timeScale += kEaseRate * ls::Time::deltaTime;
+    else
+      ls::Time::timeScale = 1.0f;
+  }
   InputBridge* input = bridge_.get();
   if (!input || hitPoints <= 0.0f || restarting) return;
   if (input->zoomHold) {
@@ -41,7 +48,7 @@ void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
       ("PickMedalSound", &PlayerCharacter::PickMedalSound)("VictorySound", &PlayerCharacter::VictorySound)
       ("Rescued", &PlayerCharacter::Rescued)("InnerCamera", &PlayerCharacter::InnerCamera)
       ("CutSceneLast", &PlayerCharacter::CutSceneLast)
-      ("innerCamera", &PlayerCharacter::innerCamera)
+      ("innerCamera", &PlayerCharacter::innerCamera)("bulletTime", &PlayerCharacter::bulletTime)
       .op("ApplyDamage", &PlayerCharacter::ApplyDamage);
 }
 

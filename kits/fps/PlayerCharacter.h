@@ -19,6 +19,11 @@ class PlayerCharacter : public ls::Behaviour {
   bool zoomed = false;   // looking through the scope
   bool restarting = false;
   bool innerCamera = false;  // the close-up camera of a reached goal is in use
+  // A bullet of bullet time is in flight. Otherwise a slowed game eases
+  // back to normal speed: the step grows with the speed, so a hit's slow
+  // motion fades within a second or two.
+  bool bulletTime = false;
+  static constexpr float kEaseRate = 3.0f;
 
 
   ls::Ref<ls::AudioSource> SourceForVictory;
@@ -29,7 +34,7 @@ class PlayerCharacter : public ls::Behaviour {
   ls::Ref<ls::SceneObject> CutSceneLast;
 
   void Start() override;
-  // Toggles the zoom on the bridge's request.
+  // Toggles the zoom on the bridge's request; eases the game's speed back.
   void Update() override;
 
   // A hit: takes hit points unless invulnerable, then runs the fall hook

@@ -1,9 +1,15 @@
 #include "kits/fps/Weapon.h"
 
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
+#include "engine/Ui.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/PlayerCharacter.h"
@@ -57,8 +63,93 @@ void Weapon::Fire() {
   if (auto* walker = object()->GetComponentInParent<Walker>()) walker->Kick(upwardKick);
   ls::RaycastHit hit;
   if (!ls::Physics::Raycast(from, direction, range, &hit, ~(1 << kPlayerLayer))) return;
-  if (auto* enemy = hit.collider->object()->GetComponentInParent<EnemyHealth>())
-    enemy->ApplyDamage(hit.collider->object()->CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
+  ls::SceneObject& struck = *hit.collider->object();
+  if (StartsBulletTime(struck))
+    LaunchBullet(from + direction * muzzleDistance, hit.point, struck);
+  else
+    Strike(struck);
+}
+
+void Weapon::Strike(ls::SceneObject& struck) const {
+  if (auto* enemy = struck.GetComponentInParent<EnemyHealth>())
+    enemy->ApplyDamage(struck.CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
+}
+
+glm::vec3 Weapon::lookDirection() const {
+  const ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
+  return eye ? eye->transform().forward() : transform().forward();
+}
+
+bool Weapon::StartsBulletTime(const ls::SceneObject& struck) const {
+  if (!bulletTemplate || bulletTimeUsed) return false;
+  if (struck.CompareTag("HitBox")) return true;
+  return struck.CompareTag("Flesh") && enemiesLeft && enemiesLeft() == 1;
+}
+
+void Weapon::LaunchBullet(const glm::vec3& from, const glm::vec3& target, ls::SceneObject& struck) {
+  bulletTimeUsed = true;
+  // The target holds still for its bullet.
+  if ((target_ = struck.GetComponentInParent<EnemyAI>())) {
+    targetWalk_ = std::exchange(target_->walkSpeed, 0.0f);
+    targetRun_ = std::exchange(target_->runSpeed, 0.0f);
+  }
+  const glm::vec3 path = target - from;
+  const glm::quat aim = glm::length(path) > 1e-4f ? glm::quatLookAtLH(glm::normalize(path), glm::vec3(0, 1, 0))
+                                                   : transform().rotation();
+  if (ls::SceneObject* bullet = ls::Instantiate(*bulletTemplate, from, aim)) bullet->SetActive(true);
+  // The physics step shrinks with the game's speed, so the bullet flies
+  // smoothly and every step still takes the same real time.
+  normalStep_ = ls::Time::fixedDeltaTime;
+  ls::Time::timeScale = kBulletTimeScale;
+  ls::Time::fixedDeltaTime = normalStep_ * kBulletTimeScale;
+  if (ls::EventSystem* events = ls::EventSystem::current()) events->SetEnabled(false);
+  if (InputBridge* input = bridge_.get()) input->ShowScopeOverlay(false);
+  if (PlayerCharacter* p = player_.get()) p->bulletTime = true;
+}
+
+void Weapon::BulletHit(ls::SceneObject* hit) {
+  if (hit) Strike(*hit);
+  FreeTarget();
+  EndBulletTime();
+  PlayerCharacter* p = player_.get();
+  zoomedAtHit_ = p && p->zoomed;
+  if (!zoomedAtHit_)
+    if (InputBridge* input = bridge_.get()) input->SniperScopeEnable(false);
+  Invoke("RestoreScopeView", kBulletTimeHold);
+}
+
+void Weapon::BulletMissed() {
+  FreeTarget();
+  EndBulletTime();
+  ls::Time::timeScale = 1.0f;
+  if (InputBridge* input = bridge_.get()) input->Reload();
+}
+
+// Both outcomes: the bullet's flight is over, the controls answer again and
+// the player's time eases back to normal.
+void Weapon::EndBulletTime() {
+  if (normalStep_ > 0.0f) ls::Time::fixedDeltaTime = std::exchange(normalStep_, 0.0f);
+  if (ls::EventSystem* events = ls::EventSystem::current()) events->SetEnabled(true);
+  if (PlayerCharacter* p = player_.get()) p->bulletTime = false;
+}
+
+void Weapon::RestoreScopeView() {
+  ls::Time::timeScale = 1.0f;
+  if (InputBridge* input = bridge_.get()) input->ShowScopeOverlay(zoomedAtHit_);
+}
+
+void Weapon::FreeTarget() {
+  EnemyAI* enemy = target_.get();
+  target_ = nullptr;
+  if (!enemy) return;
+  if (auto* health = enemy->object()->GetComponent<EnemyHealth>(); health && health->dead) return;
+  enemy->walkSpeed = targetWalk_;
+  enemy->runSpeed = targetRun_;
+}
+
+void Weapon::OnDestroy() {
+  // A scene that ends mid-flight leaves the physics step as it found it.
+  if (normalStep_ > 0.0f) ls::Time::fixedDeltaTime = std::exchange(normalStep_, 0.0f);
 }
 
 void Weapon::StartReload() {
@@ -75,8 +166,11 @@ void Weapon::Describe(ls::ClassBuilder<Weapon>& c) {
       ("range", &Weapon::range)("upwardKick", &Weapon::upwardKick)("damage", &Weapon::damage)
       ("magazine", &Weapon::magazine)("ammo", &Weapon::ammo)("reloadTime", &Weapon::reloadTime)
       ("fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)("shots", &Weapon::shots)
-      ("audio", &Weapon::audio)
+      ("audio", &Weapon::audio)("bulletTemplate", &Weapon::bulletTemplate)
+      ("muzzleDistance", &Weapon::muzzleDistance)("bulletTimeUsed", &Weapon::bulletTimeUsed)
       .op("StartReload", &Weapon::StartReload)
+      .op("BulletMissed", &Weapon::BulletMissed)
+      .op("RestoreScopeView", &Weapon::RestoreScopeView)
       .op("Refill", &Weapon::Refill);
 }
 

@@ -1,7 +1,16 @@
 #pragma once
 // One weapon of the player's loadout. A slot is usable once it is owned; a
 // silenced weapon fires with its silenced sound and does not alert enemies.
+//
+// Bullet time: a weapon with a bullet template shows one killing shot per
+// mission from the bullet. A head shot, or a body shot at the last enemy
+// standing, sends a bullet with its own camera from the muzzle to the point
+// the shot's ray hit and slows the game almost to a stop. The bullet reports
+// back: on a hit the shot's damage lands and play eases back to normal
+// speed; on a miss normal speed returns at once and the gun reloads.
 #include <functional>
+
+#include <glm/vec3.hpp>
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
@@ -14,6 +23,10 @@ constexpr int kPlayerLayer = 2;
 constexpr int kEnemyLayer = 13;
 // A shot on a head box deals this many times the weapon's damage.
 constexpr float kHeadShotFactor = 4.0f;
+// The game's speed while a bullet of bullet time flies.
+constexpr float kBulletTimeScale = 0.03f;
+// Scaled seconds after a bullet's hit until the scope view is back.
+constexpr float kBulletTimeHold = 2.0f;
 
 class Weapon : public ls::Behaviour {
  public:
@@ -45,10 +58,35 @@ class Weapon : public ls::Behaviour {
   static inline std::function<void(Weapon&)> setUp;
   void Awake() override;
 
+  // Bullet time. No template: the weapon never shows it.
+  ls::Ref<ls::SceneObject> bulletTemplate;
+  float muzzleDistance = 1.0f;  // metres ahead of the eye, on the line of sight, the bullet starts
+  bool bulletTimeUsed = false;  // once per weapon per mission
+  // The bullet's reports: what it hit, or nothing.
+  void BulletHit(ls::SceneObject* hit);
+  void BulletMissed();
+  // Where the shot is aimed: the eye's forward direction.
+  glm::vec3 lookDirection() const;
+  // Installed by the mission rules: how many enemies are still standing.
+  static inline std::function<int()> enemiesLeft;
+
   static void Describe(ls::ClassBuilder<Weapon>& c);
 
  private:
   void Fire();
+  bool StartsBulletTime(const ls::SceneObject& struck) const;
+  void LaunchBullet(const glm::vec3& from, const glm::vec3& target, ls::SceneObject& struck);
+  void EndBulletTime();
+  void RestoreScopeView();
+  void OnDestroy() override;
+  // The weapon's damage at what a shot struck: more on a head box.
+  void Strike(ls::SceneObject& struck) const;
+  // Lets the enemy struck by the bullet move again if it survived.
+  void FreeTarget();
+  ls::Ref<class EnemyAI> target_;
+  float targetWalk_ = 0.0f, targetRun_ = 0.0f;
+  float normalStep_ = 0.0f;  // the physics step before the bullet flew
+  bool zoomedAtHit_ = false;
   ls::Ref<class InputBridge> bridge_;
   ls::Ref<class PlayerCharacter> player_;
   double nextShot_ = 0.0;
