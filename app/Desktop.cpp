@@ -192,7 +192,7 @@ class DesktopOutput final : public ls::FrameOutput {
   void Render() override {
     audio_.Update();
     const int w = window_.width(), h = window_.height();
-    renderer_.Draw(engine_, w, h, false);
+    renderer_.Draw(engine_, w, h);
     painter_.Paint(engine_, w, h);
     DrawTouchControls(engine_, w, h);
     DrawBanner(w);

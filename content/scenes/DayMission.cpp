@@ -7,6 +7,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Lighting.h"
 #include "engine/MeshShape.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
@@ -550,6 +551,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   canvas.SetActive(false);
 
   scene.CreateObject("EventSystem").AddComponent<ls::EventSystem>();
+  scene.CreateObject("Daylight").AddComponent<ls::SceneLighting>();
 }
 
 }  // namespace

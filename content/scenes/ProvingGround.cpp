@@ -1,6 +1,9 @@
-// A small range with a clock: a camera, a canvas with the clock's label,
-// ring and status, and buttons to pause, resume and restart the round.
+// A small range with a clock, at night in the rain: a camera, ground and
+// targets, a canvas with the clock's label, ring and status, and buttons to
+// pause, resume and restart the round.
 #include "engine/Camera.h"
+#include "engine/Lighting.h"
+#include "engine/MeshShape.h"
 #include "engine/Ui.h"
 #include "content/scenes/Scenes.h"
 #include "game/sandbox/RangeClock.h"
@@ -23,7 +26,22 @@ void BuildProvingGround(ls::Scene& scene) {
   ls::SceneObject& camera = scene.CreateObject("Main Camera");
   camera.tag = "MainCamera";
   camera.transform().localPosition = {0, 1.7f, -10};
-  camera.AddComponent<ls::Camera>();
+  camera.AddComponent<ls::Camera>()->farClip = 300.0f;
+  // The weather rides with the camera, as a night level's does.
+  camera.CreateChild("HR_Rain").AddComponent<ls::Rain>();
+  scene.CreateObject("Lighting").AddComponent<ls::SceneLighting>()->SetNight();
+  auto shape = [&](const char* name, ls::Primitive primitive, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+    ls::SceneObject& o = scene.CreateObject(name);
+    o.transform().localPosition = at;
+    auto* mesh = o.AddComponent<ls::MeshShape>();
+    mesh->primitive = primitive;
+    mesh->size = size;
+    mesh->color = color;
+  };
+  shape("Ground", ls::Primitive::Plane, {0, 0, 20}, {80, 1, 80}, {0.35f, 0.42f, 0.3f, 1});
+  for (int t = 0; t < 3; ++t)
+    shape("Target", ls::Primitive::Box, {-6.0f + 6.0f * float(t), 1.0f, 15.0f + 10.0f * float(t)}, {1, 2, 0.2f},
+          {0.8f, 0.75f, 0.6f, 1});
 
   ls::SceneObject& range = scene.CreateObject("Range");
   auto* clock = range.AddComponent<RangeClock>();

@@ -1,27 +1,53 @@
 // Checks a screenshot of the window: the right size, not blank, and showing
 // both the scene (many shades) and the interface (its widgets along the top,
-// left, centre and right, with the sky still seen between them).
+// left, centre and right, with the sky still seen between them). With
+// --night: a dark sky with rain streaking across it.
 #include <cstdio>
 #include <set>
+#include <string>
 
 extern "C" unsigned char* stbi_load(const char* filename, int* x, int* y, int* comp, int req_comp);
 extern "C" void stbi_image_free(void* data);
 
+namespace {
+
+// The sky over the horizon: mostly dark, and crossed by many light streaks.
+bool NightRain(int w, int h, const auto& at) {
+  int dark = 0, drops = 0, samples = 0;
+  for (int y = 200; y < h / 2; y += 2)
+    for (int x = 300; x < w; x += 2, ++samples) {
+      const int c = at(x, y), r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
+      if (r < 40 && g < 40 && b < 60) ++dark;
+      if (r > 70 && g > 70 && b > 80) ++drops;
+    }
+  std::printf("%dx%d, night sky %d/%d dark, %d rain pixels\n", w, h, dark, samples, drops);
+  return w == 1280 && h == 720 && dark > samples * 8 / 10 && drops > 200;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: check_screenshot FILE.png\n");
+  const bool night = argc == 3 && std::string(argv[1]) == "--night";
+  if (argc != 2 && !night) {
+    std::fprintf(stderr, "usage: check_screenshot [--night] FILE.png\n");
     return 2;
   }
+  const char* file = argv[argc - 1];
   int w = 0, h = 0, n = 0;
-  unsigned char* pixels = stbi_load(argv[1], &w, &h, &n, 3);
+  unsigned char* pixels = stbi_load(file, &w, &h, &n, 3);
   if (!pixels) {
-    std::fprintf(stderr, "%s: not a PNG that can be read\n", argv[1]);
+    std::fprintf(stderr, "%s: not a PNG that can be read\n", file);
     return 1;
   }
   auto at = [&](int x, int y) {
     const unsigned char* p = pixels + (size_t(y) * size_t(w) + size_t(x)) * 3;
     return (int(p[0]) << 16) | (int(p[1]) << 8) | int(p[2]);
   };
+  if (night) {
+    const bool ok = NightRain(w, h, at);
+    stbi_image_free(pixels);
+    return ok ? 0 : 1;
+  }
   std::set<int> colours;
   for (int y = 0; y < h; y += 3)
     for (int x = 0; x < w; x += 3) colours.insert(at(x, y));

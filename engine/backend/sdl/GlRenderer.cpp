@@ -9,6 +9,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/Camera.h"
+#include "engine/Lighting.h"
+#include "engine/Time.h"
 #include "engine/MeshShape.h"
 
 namespace ls {
@@ -37,9 +39,11 @@ uniform vec3 eye;
 uniform vec3 fogColor;
 uniform float fogEnd;
 uniform float ambient;
+uniform float sunStrength;
 out vec4 fragment;
 void main() {
-  float light = ambient + (1.0 - ambient) * max(dot(normalize(worldNormal), -lightDirection), 0.0);
+  float sun = sunStrength * max(dot(normalize(worldNormal), -lightDirection), 0.0);
+  float light = ambient + (1.0 - ambient) * sun;
   float fog = clamp(length(worldPosition - eye) / fogEnd, 0.0, 1.0);
   fragment = vec4(mix(color * light, fogColor, fog * fog), 1.0);
 })";
@@ -137,6 +141,8 @@ GlRenderer::GlRenderer() {
 }
 
 GlRenderer::~GlRenderer() {
+  glDeleteBuffers(1, &rainLines_.vbo);
+  glDeleteVertexArrays(1, &rainLines_.vao);
   for (Mesh& m : meshes_) {
     glDeleteBuffers(1, &m.vbo);
     glDeleteVertexArrays(1, &m.vao);
@@ -159,17 +165,22 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices) {
   return m;
 }
 
-void GlRenderer::Draw(const Engine& engine, int width, int height, bool night) {
-  const glm::vec3 sky = night ? glm::vec3(0.03f, 0.04f, 0.08f) : glm::vec3(0.62f, 0.74f, 0.86f);
+void GlRenderer::Draw(const Engine& engine, int width, int height) {
+  static const SceneLighting kClearDay;
+  const SceneLighting* found = SceneLighting::Find(engine);
+  const SceneLighting& lighting = found ? *found : kClearDay;
+  const glm::vec3 sky = lighting.skyColor;
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The deepest active camera draws: a cut scene's over the player's.
   const Camera* camera = nullptr;
+  const Rain* rain = nullptr;
   engine.ForEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;
     if (const Camera* c = o.GetComponent<Camera>(); c && c->enabled() && (!camera || c->depth >= camera->depth))
       camera = c;
+    if (const Rain* r = o.GetComponent<Rain>(); r && r->enabled() && !rain) rain = r;
   });
   if (!camera || height <= 0) return;
   const Transform& eye = camera->transform();
@@ -182,12 +193,14 @@ void GlRenderer::Draw(const Engine& engine, int width, int height, bool night) {
   glUseProgram(program_);
   const glm::mat4 view_projection = projection * view;
   glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
-  const glm::vec3 light = glm::normalize(glm::vec3(-0.4f, -1.0f, 0.3f));
+  const glm::vec3 light = glm::normalize(lighting.sunDirection);
   glUniform3fv(glGetUniformLocation(program_, "lightDirection"), 1, glm::value_ptr(light));
   glUniform3fv(glGetUniformLocation(program_, "eye"), 1, glm::value_ptr(from));
   glUniform3fv(glGetUniformLocation(program_, "fogColor"), 1, glm::value_ptr(sky));
-  glUniform1f(glGetUniformLocation(program_, "fogEnd"), std::max(camera->farClip, 1.0f));
-  glUniform1f(glGetUniformLocation(program_, "ambient"), night ? 0.15f : 0.45f);
+  const float fog_end = lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, camera->farClip) : camera->farClip;
+  glUniform1f(glGetUniformLocation(program_, "fogEnd"), std::max(fog_end, 1.0f));
+  glUniform1f(glGetUniformLocation(program_, "ambient"), lighting.ambient);
+  glUniform1f(glGetUniformLocation(program_, "sunStrength"), lighting.sunStrength);
   const int model_at = glGetUniformLocation(program_, "model");
   const int color_at = glGetUniformLocation(program_, "color");
   engine.ForEachObject([&](SceneObject& o) {
@@ -201,8 +214,39 @@ void GlRenderer::Draw(const Engine& engine, int width, int height, bool night) {
     glBindVertexArray(mesh.vao);
     glDrawArrays(GL_TRIANGLES, 0, mesh.count);
   });
+  if (rain) DrawRain(*rain, from, -light, model_at, color_at);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
+}
+
+// Each drop a short streak along its fall, lit full on (the normal faces the
+// light).
+void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light, int model_at,
+                          int color_at) {
+  rainVertices_.clear();
+  for (int i = 0; i < rain.drops; ++i) {
+    const glm::vec3 top = rain.DropAt(i, Time::time, eye);
+    Push(rainVertices_, top, to_light);
+    Push(rainVertices_, top - glm::vec3(0, rain.streak, 0), to_light);
+  }
+  if (!rainLines_.vao) {
+    glGenVertexArrays(1, &rainLines_.vao);
+    glGenBuffers(1, &rainLines_.vbo);
+    glBindVertexArray(rainLines_.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, rainLines_.vbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  }
+  glBindVertexArray(rainLines_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, rainLines_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rainVertices_.size() * sizeof(float)), rainVertices_.data(),
+               GL_STREAM_DRAW);
+  const glm::mat4 identity(1.0f);
+  glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniform3f(color_at, rain.color.r, rain.color.g, rain.color.b);
+  glDrawArrays(GL_LINES, 0, GLsizei(rainVertices_.size() / 6));
 }
 
 }  // namespace ls
