@@ -180,7 +180,10 @@ void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls:
     bridge->Arms.push_back(&hands);
     bridge->SnipersTPS.push_back(&tps);
   }
-  bridge->hideZomedUI = {&weapon_buttons, &crouch, &jump};
+  // The sight in the middle of the view, which the scope replaces.
+  ls::SceneObject& crosshair = canvas.CreateChild("Crosshair");
+  crosshair.AddComponent<ls::Image>()->sprite = "crosshair";
+  bridge->hideZomedUI = {&weapon_buttons, &crouch, &jump, &crosshair};
 }
 
 void BuildDayMission(ls::Scene& scene, const DayMission& mission) {

@@ -41,7 +41,7 @@ void Walker::Update() {
   const float zoom = player && player->zoomed ? std::max(1.0f, input->ScopeZoom()) : 1.0f;
   const float turn = turnSpeed / zoom;
   if (input->lookX != 0.0f)
-    t.localRotation = glm::angleAxis(glm::radians(-input->lookX * turn), glm::vec3(0, 1, 0)) * t.localRotation;
+    t.localRotation = glm::angleAxis(glm::radians(input->lookX * turn), glm::vec3(0, 1, 0)) * t.localRotation;
   pitch = std::clamp(pitch + input->lookY * turn, -maxPitch, maxPitch);
   recoil = std::max(0.0f, recoil - recoilRecovery * ls::Time::deltaTime);
   glm::vec3 forward = t.forward();

@@ -75,6 +75,15 @@ TEST_F(WalkerTest, ACornerHoldsTheWalker) {
   EXPECT_LT(glm::distance(WalkForward(), at), 0.05f) << "and stays held there";
 }
 
+// The view draws +x on the right of the screen (looking along +z), so a
+// look to the right turns the body's forward towards +x.
+TEST_F(WalkerTest, LookingRightTurnsTheBodyToTheRight) {
+  script.SetAxis("Mouse X", 1.0f);
+  Frames(10);
+  const glm::vec3 forward = walker->transform().forward();
+  EXPECT_NEAR(glm::degrees(std::atan2(forward.x, forward.z)), 10.0f * walker->turnSpeed, 1e-2f);
+}
+
 TEST_F(WalkerTest, LookingUpAndDownStopsAtTheLimit) {
   script.SetAxis("Mouse Y", 1.0f);
   Frames(10);

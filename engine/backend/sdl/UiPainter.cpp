@@ -84,7 +84,8 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, st
     ImGui::NewLine();
     float value = slider->value();
     ImGui::SetNextItemWidth(180);
-    if (ImGui::SliderFloat(o.name.c_str(), &value, slider->minValue, slider->maxValue) && clicks)
+    const std::string id = "##" + o.name;  // a bar of its own, without a caption
+    if (ImGui::SliderFloat(id.c_str(), &value, slider->minValue, slider->maxValue, "%.0f") && clicks)
       slider->SetValue(value);
   }
   for (int i = 0; i < o.transform().childCount(); ++i) {
@@ -131,6 +132,20 @@ void DrawPlaced(const Placed& p, bool clicks, std::vector<SceneObject*>& panels,
 
 }  // namespace
 
+// The sight of an unscoped gun: a small cross at the centre, light with a
+// dark edge so it shows on sky and ground.
+void DrawCrosshair(int width, int height) {
+  ImDrawList* draw = ImGui::GetBackgroundDrawList();
+  const ImVec2 c(float(width) * 0.5f, float(height) * 0.5f);
+  const float arm = float(height) * 0.012f, gap = float(height) * 0.004f;
+  for (const auto& [colour, thickness] : {std::pair{IM_COL32(0, 0, 0, 160), 4.0f}, {IM_COL32(255, 255, 255, 230), 2.0f}}) {
+    draw->AddLine(ImVec2(c.x - gap - arm, c.y), ImVec2(c.x - gap, c.y), colour, thickness);
+    draw->AddLine(ImVec2(c.x + gap, c.y), ImVec2(c.x + gap + arm, c.y), colour, thickness);
+    draw->AddLine(ImVec2(c.x, c.y - gap - arm), ImVec2(c.x, c.y - gap), colour, thickness);
+    draw->AddLine(ImVec2(c.x, c.y + gap), ImVec2(c.x, c.y + gap + arm), colour, thickness);
+  }
+}
+
 // A shown scope: the world through a circle, with a cross-hair.
 void DrawScope(int width, int height) {
   ImDrawList* draw = ImGui::GetBackgroundDrawList();
@@ -154,11 +169,11 @@ void DrawScope(int width, int height) {
 }
 
 void UiPainter::Paint(const Engine& engine, int width, int height) {
-  for (Image* image : engine.FindObjectsOfType<Image>())
-    if (image->enabled() && image->sprite == "scope") {
-      DrawScope(width, height);
-      break;
-    }
+  for (Image* image : engine.FindObjectsOfType<Image>()) {
+    if (!image->enabled()) continue;
+    if (image->sprite == "scope") DrawScope(width, height);
+    if (image->sprite == "crosshair") DrawCrosshair(width, height);
+  }
   const EventSystem* events = EventSystem::current();
   const bool clicks = events && events->enabled();
   std::vector<SceneObject*> panels;
