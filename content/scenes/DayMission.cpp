@@ -440,6 +440,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   Place(*play->TotalZombies->object(), {1, 0}, {1, 0}, {-12, 60});
   ls::SceneObject& health = canvas.CreateChild("HealthBar");
   play->HealthSlider = health.AddComponent<ls::Slider>();
+  character->healthBar = play->HealthSlider;
   Place(health, {0, 0}, {0, 0}, {12, 64});
 
   ls::SceneObject& story_panel = canvas.CreateChild("StoryPanel");

@@ -3,6 +3,7 @@
 #include "engine/Physics.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
+#include "engine/Ui.h"
 
 namespace fps {
 
@@ -26,6 +27,7 @@ void PlayerCharacter::Update() {
 void PlayerCharacter::Damage(float amount, ls::SceneObject*, bool) {
   if (invulnerable) return;
   hitPoints -= amount;
+  if (ls::Slider* bar = healthBar.get()) bar->SetValue(hitPoints);
   if (hitPoints < 20.0f && !oneTime) {
     oneTime = true;
     if (fallHook) fallHook();
@@ -49,6 +51,7 @@ void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
       ("Rescued", &PlayerCharacter::Rescued)("InnerCamera", &PlayerCharacter::InnerCamera)
       ("CutSceneLast", &PlayerCharacter::CutSceneLast)
       ("innerCamera", &PlayerCharacter::innerCamera)("bulletTime", &PlayerCharacter::bulletTime)
+      ("healthBar", &PlayerCharacter::healthBar)
       .op("ApplyDamage", &PlayerCharacter::ApplyDamage);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/Ui.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/Weapon.h"
 
@@ -25,6 +26,8 @@ class PlayerCharacter : public ls::Behaviour {
   bool bulletTime = false;
   static constexpr float kEaseRate = 3.0f;
 
+
+  ls::Ref<ls::Slider> healthBar;  // follows the hit points as they fall
 
   ls::Ref<ls::AudioSource> SourceForVictory;
   ls::Ref<ls::AudioClip> PickMedalSound;

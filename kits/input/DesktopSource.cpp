@@ -44,9 +44,13 @@ void DesktopSource::SetKey(Key key, bool down) {
   bool& state = keys_[size_t(key)];
   if (key == Key::R && down && !state && onReload) onReload();
   state = down;
+  if (down) keyTapped_[size_t(key)] = true;
 }
 
-void DesktopSource::SetMouseButton(MouseButton button, bool down) { mouse_[size_t(button)] = down; }
+void DesktopSource::SetMouseButton(MouseButton button, bool down) {
+  mouse_[size_t(button)] = down;
+  if (down) mouseTapped_[size_t(button)] = true;
+}
 void DesktopSource::AddMouseMotion(float dx, float dy) {
   mouseDx_ += dx;
   mouseDy_ += dy;
@@ -58,15 +62,19 @@ void DesktopSource::SetPadButton(PadButton button, bool down) { dpad_[size_t(but
 void DesktopSource::ReleaseAll() {
   keys_.fill(false);
   mouse_.fill(false);
+  keyTapped_.fill(false);
+  mouseTapped_.fill(false);
   pad_.fill(0.0f);
   dpad_.fill(false);
   mouseDx_ = mouseDy_ = wheel_ = 0.0f;
 }
 
 void DesktopSource::Contribute(Contribution& frame) {
-  auto key = [this](Key k) { return keys_[size_t(k)]; };
+  // A key or button that went down counts for this frame even if it came up
+  // again before the frame (a quick click or tap).
+  auto key = [this](Key k) { return keys_[size_t(k)] || keyTapped_[size_t(k)]; };
   for (size_t k = 0; k < keys_.size(); ++k)
-    if (keys_[k]) frame.Hold(keyButton_[k]);
+    if (key(Key(k))) frame.Hold(keyButton_[k]);
   const bool forward = key(Key::W) || key(Key::Up);
   const bool back = key(Key::S) || key(Key::Down);
   const bool left = key(Key::A) || key(Key::Left);
@@ -77,8 +85,11 @@ void DesktopSource::Contribute(Contribution& frame) {
   if (right) frame.Hold(right_);
   frame.DigitalAxis(moveY_, float(forward) - float(back));
   frame.DigitalAxis(moveX_, float(right) - float(left));
-  if (mouse_[size_t(MouseButton::Left)]) frame.Hold(fire_);
-  if (mouse_[size_t(MouseButton::Right)]) frame.Hold(zoom_);
+  auto mouse = [this](MouseButton b) { return mouse_[size_t(b)] || mouseTapped_[size_t(b)]; };
+  if (mouse(MouseButton::Left)) frame.Hold(fire_);
+  if (mouse(MouseButton::Right)) frame.Hold(zoom_);
+  keyTapped_.fill(false);
+  mouseTapped_.fill(false);
   frame.Axis(mouseX_, mouseDx_ * mouseSensitivity);
   frame.Axis(mouseY_, mouseDy_ * mouseSensitivity);
   frame.Axis(wheelAxis_, wheel_);

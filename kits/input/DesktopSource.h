@@ -50,6 +50,8 @@ class DesktopSource final : public Source {
  private:
   std::array<bool, size_t(Key::Count)> keys_{};
   std::array<bool, size_t(MouseButton::Count)> mouse_{};
+  std::array<bool, size_t(Key::Count)> keyTapped_{};  // went down since the last frame
+  std::array<bool, size_t(MouseButton::Count)> mouseTapped_{};
   std::array<float, size_t(PadAxis::Count)> pad_{};
   std::array<bool, size_t(PadButton::Count)> dpad_{};
   float mouseDx_ = 0.0f, mouseDy_ = 0.0f, wheel_ = 0.0f;

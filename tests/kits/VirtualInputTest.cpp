@@ -57,6 +57,17 @@ TEST_F(VirtualInputTest, ATapIsPressedForOneFrameAndSourcesMerge) {
   desktop.SetMouseButton(input::MouseButton::Left, false);
   Frames(1);
   EXPECT_FALSE(kit.GetButton(fire));
+  // A click or key tap over within one frame still counts for that frame.
+  desktop.SetMouseButton(input::MouseButton::Left, true);
+  desktop.SetMouseButton(input::MouseButton::Left, false);
+  desktop.SetKey(input::Key::Space, true);
+  desktop.SetKey(input::Key::Space, false);
+  Frames(1);
+  EXPECT_TRUE(kit.GetButtonDown(fire));
+  EXPECT_TRUE(Held("Jump"));
+  Frames(1);
+  EXPECT_FALSE(kit.GetButton(fire));
+  EXPECT_FALSE(Held("Jump"));
 }
 
 TEST_F(VirtualInputTest, KeysRampTheSmoothedAxisAndSticksPassThrough) {
