@@ -573,11 +573,15 @@ ls::SceneObject& BuildBulletTemplate(ls::Scene& scene) {
   body->mass = 0.03f;
   body->useGravity = false;
   auto* flight = bullet.AddComponent<BulletSlowMotion>();
-  flight->Bullet = &Shape(bullet, "Model", ls::Primitive::Capsule, {0, 0, 0}, {0.03f, 0.03f, 0.12f},
+  flight->Bullet = &Shape(bullet, "Model", ls::Primitive::Capsule, {0, 0, 0}, {0.03f, 0.12f, 0.03f},
                           {0.85f, 0.65f, 0.2f, 1});
   flight->Bullet->transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
   ls::SceneObject& view = bullet.CreateChild("BulletCam");
-  view.transform().localPosition = {0.08f, 0.05f, -0.45f};
+  // Behind and beside the bullet, looking at it: far enough back that the
+  // target's fall shows once the view stops where the bullet struck.
+  const glm::vec3 behind{0.35f, 0.2f, -2.2f};
+  view.transform().localPosition = behind;
+  view.transform().localRotation = glm::quatLookAtLH(glm::normalize(-behind), glm::vec3(0, 1, 0));
   auto* camera = view.AddComponent<ls::Camera>();
   camera->depth = 2;  // over the player's and the cut scenes' cameras
   camera->nearClip = 0.02f;

@@ -2,6 +2,8 @@
 // The enemy's mind. When the player is down (playerIsDead) it stops attacking.
 #include <functional>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/ConfiguredEvent.h"
 #include "engine/Navigation.h"
@@ -37,9 +39,11 @@ class EnemyAI : public ls::Behaviour {
 
 // An enemy's hit points. At 0 or below the enemy dies: its death event
 // runs (the scene binds the kill reward to it), the kill counts, and the
-// body leaves the scene at the end of the frame.
+// enemy leaves the scene at the end of the frame, leaving its fallen body
+// for kBodyStays scaled seconds.
 class EnemyHealth : public ls::Behaviour {
  public:
+  static constexpr float kBodyStays = 3.0f;
   float hitPoints = 100.0f;
   bool dead = false;
   ls::ConfiguredEvent onDeath;
@@ -48,7 +52,26 @@ class EnemyHealth : public ls::Behaviour {
   // Installed by the mission rules: what a kill counts for.
   static inline std::function<void(EnemyHealth&)> onKilled;
 
+ private:
+  void LeaveBody();
+
+ public:
+
   static void Describe(ls::ClassBuilder<EnemyHealth>& c);
+};
+
+// A killed enemy's body, toppling over where it stood.
+class FallingBody : public ls::Behaviour {
+ public:
+  float fallTime = 0.7f;  // scaled seconds from upright to lying
+  float fallen = 0.0f;    // 0 upright … 1 lying
+
+  void Start() override;
+  void Update() override;
+  static void Describe(ls::ClassBuilder<FallingBody>& c);
+
+ private:
+  glm::quat upright_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace fps
