@@ -63,15 +63,15 @@ bool MapKey(SDL_Scancode code, input::Key* key) {
 }
 
 // A shown advert covers the screen until the player watches, skips or
-// closes it.
-void DrawAdCard(int width, int height, double now) {
+// closes it. True while one is shown.
+bool DrawAdCard(int width, int height, double now) {
   static double shown_since = -1.0;
   const bool p_rewarded = pellan::Simulator::IsShowing(pellan::AdKind::Rewarded);
   const bool p_interstitial = pellan::Simulator::IsShowing(pellan::AdKind::Interstitial);
   const std::string k_placement = korv::Simulator::Showing();
   if (!p_rewarded && !p_interstitial && k_placement.empty()) {
     shown_since = -1.0;
-    return;
+    return false;
   }
   if (shown_since < 0.0) shown_since = now;
   const int left = std::max(0, 5 - int(now - shown_since));
@@ -102,6 +102,7 @@ void DrawAdCard(int width, int height, double now) {
     if (ImGui::Button("Skip")) korv::Simulator::Finish(k_placement, korv::ShowResult::Skipped);
   }
   ImGui::End();
+  return true;
 }
 
 void DrawBanner(int width) {
@@ -193,11 +194,14 @@ class DesktopOutput final : public ls::FrameOutput {
     audio_.Update();
     const int w = window_.width(), h = window_.height();
     renderer_.Draw(engine_, w, h);
-    painter_.Paint(engine_, w, h);
+    const bool panel = painter_.Paint(engine_, w, h);
     DrawTouchControls(engine_, w, h);
     DrawBanner(w);
-    DrawAdCard(w, h, window_.Seconds());
+    const bool card = DrawAdCard(w, h, window_.Seconds());
+    wantsPointer_ = panel || card;
   }
+  // A panel or an advert is up: the player needs the pointer to answer it.
+  bool wantsPointer() const { return wantsPointer_; }
 
  private:
   ls::Window& window_;
@@ -205,6 +209,7 @@ class DesktopOutput final : public ls::FrameOutput {
   ls::Engine& engine_;
   ls::AudioOutput& audio_;
   ls::UiPainter painter_;
+  bool wantsPointer_ = false;
 };
 
 }  // namespace
@@ -280,7 +285,9 @@ int RunDesktop(const Options& options, GameApp& game) {
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-          if (e.type == SDL_MOUSEBUTTONDOWN && window->InterfaceHasMouse()) break;
+          // While looking round, every click is the game's, wherever the
+          // hidden pointer happens to be.
+          if (e.type == SDL_MOUSEBUTTONDOWN && !captured && window->InterfaceHasMouse()) break;
           if (e.type == SDL_MOUSEBUTTONDOWN && !captured) {
             captured = true;  // a click on the world takes the mouse for looking
             window->SetMouseCaptured(true);
@@ -333,6 +340,11 @@ int RunDesktop(const Options& options, GameApp& game) {
     last = now;
     window->BeginFrame();
     engine.RunFrame(dt);
+    if (captured && output.wantsPointer()) {
+      captured = false;
+      window->SetMouseCaptured(false);
+      desktop.ReleaseAll();  // nothing stays held while the player answers
+    }
     const bool last_frame =
         (options.frames > 0 && frame >= options.frames) || (options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;

@@ -168,7 +168,7 @@ void DrawScope(int width, int height) {
   draw->AddCircle(centre, radius * 0.02f, IM_COL32(200, 20, 20, 255), 16, 2.0f);
 }
 
-void UiPainter::Paint(const Engine& engine, int width, int height) {
+bool UiPainter::Paint(const Engine& engine, int width, int height) {
   for (Image* image : engine.FindObjectsOfType<Image>()) {
     if (!image->enabled()) continue;
     if (image->sprite == "scope") DrawScope(width, height);
@@ -212,6 +212,7 @@ void UiPainter::Paint(const Engine& engine, int width, int height) {
     ImGui::End();
     for (SceneObject* nested : inner) panels.push_back(nested);
   }
+  return !panels.empty();
 }
 
 }  // namespace ls

@@ -9,7 +9,8 @@ namespace ls {
 
 class UiPainter {
  public:
-  void Paint(const Engine& engine, int width, int height);
+  // Draws every canvas; true when a panel is up (it wants the pointer).
+  bool Paint(const Engine& engine, int width, int height);
 };
 
 }  // namespace ls

@@ -103,7 +103,15 @@ int Window::height() const {
 
 bool Window::InterfaceHasMouse() const { return ImGui::GetIO().WantCaptureMouse; }
 
-void Window::SetMouseCaptured(bool captured) { SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE); }
+void Window::SetMouseCaptured(bool captured) {
+  SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+  // The interface neither hovers nor clicks under a hidden pointer.
+  ImGuiIO& io = ImGui::GetIO();
+  if (captured)
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouse;
+  else
+    io.ConfigFlags &= ~ImGuiConfigFlags_NoMouse;
+}
 
 double Window::Seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
