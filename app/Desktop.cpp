@@ -170,13 +170,22 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
   (void)width;
 }
 
-// Writes every log line to a file for as long as it lives.
+// Writes every log line to a file for as long as it lives. A log grown past
+// kMaxBytes is kept once as NAME.old and started afresh, so playing every
+// day does not fill the disk.
 class LogFile {
  public:
-  explicit LogFile(const std::filesystem::path& path) : out_(path, std::ios::app) {
+  static constexpr std::uintmax_t kMaxBytes = 4u << 20;
+  explicit LogFile(const std::filesystem::path& path) : out_(Rotated(path), std::ios::app) {
     writer_ = ls::Log::AddWriter([this](const std::string& line) { out_ << line << '\n'; });
   }
   ~LogFile() { ls::Log::RemoveWriter(writer_); }
+  static const std::filesystem::path& Rotated(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) > kMaxBytes && !error)
+      std::filesystem::rename(path, std::filesystem::path(path) += ".old", error);
+    return path;
+  }
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 

@@ -153,6 +153,7 @@ void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls:
   Place(scope_view, {1, 0.5f}, {1, 0.5f}, {-12, 80});
   ls::SceneObject& models = eye.CreateChild("Snipers");
   ls::SceneObject& arms = eye.CreateChild("Arms");
+  if (auto* view = player.GetComponent<fps::ViewCamera>()) view->firstPersonOnly = {&models, &arms};
   ls::SceneObject& third_person = player.CreateChild("SnipersTPS");
   const int current = GameManager::instance()->GunNum;
   for (int g = 0; g < guns; ++g) {
@@ -480,6 +481,10 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   }
 
   BuildControls(canvas, weapon_buttons, player, eye, bridge, loadout.shopGuns);
+  auto* ammo = canvas.CreateChild("Ammo").AddComponent<fps::AmmoCounter>();
+  ammo->label = AddLabel(*ammo->object(), "Rounds");
+  ammo->switcher = switcher;
+  Place(*ammo->object(), {1, 1}, {1, 1}, {-12, -156});
 
   ls::SceneObject& pause = Panel(canvas, "PausePanel");
   play->PauseStory = AddLabel(pause, "PauseStory");
@@ -490,8 +495,11 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   AddButton(pause, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
 
   ls::SceneObject& complete = Panel(canvas, "LevelComplete");
+  AddLabel(complete, "RewardCaption", "Mission reward");
   play->levelReward = AddLabel(complete, "Reward");
+  AddLabel(complete, "HeadShotsCaption", "Head shots");
   play->HeadShotsText = AddLabel(complete, "HeadShots");
+  AddLabel(complete, "TotalCaption", "Your cash");
   play->TotalText = AddLabel(complete, "Total");
   ls::Button* reward_button = AddButton(complete, "DoubleReward", "Double your reward");
   reward_button->onClick.Add(play, "DoubleCoinFun");
@@ -549,7 +557,9 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     timeline->onFinished.Add(cut, end.operation);
     ls::SceneObject& overlay = end.object->CreateChild("Canvas");
     overlay.AddComponent<ls::Canvas>();
-    AddButton(overlay, "SkipBtn", "Skip")->onClick.Add(cut, end.operation);
+    ls::Button* skip = AddButton(overlay, "SkipBtn", "Skip");
+    skip->onClick.Add(cut, end.operation);
+    Place(*skip->object(), {0.5f, 1}, {0.5f, 1}, {0, -24});  // clear of the mission screen's read-outs
   }
   // The mission screen shows once the opening hands over.
   canvas.SetActive(false);

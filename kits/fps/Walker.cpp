@@ -134,6 +134,8 @@ void ViewCamera::ShowThirdPerson() {
 void ViewCamera::Place() {
   if (ls::SceneObject* b = body.get())
     if (auto* shape = b->GetComponent<ls::MeshShape>()) shape->SetEnabled(thirdPerson);
+  for (auto& o : firstPersonOnly)
+    if (ls::SceneObject* model = o.get(); model && model->activeSelf() == thirdPerson) model->SetActive(!thirdPerson);
   ls::SceneObject* e = eye.get();
   if (!e) return;
   glm::vec3 at = thirdPerson ? glm::vec3(0.4f, 2.2f, -3.5f) : glm::vec3(0.0f, 1.6f, 0.0f);

@@ -5,6 +5,7 @@
 // by the zoom, so a far target can be held. Solid things stop it: walking
 // into a wall slides along it.
 #include <algorithm>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -58,6 +59,8 @@ class ViewCamera : public ls::Behaviour {
   static constexpr double kQuickRelease = 0.25;
   ls::Ref<ls::SceneObject> eye;   // the camera object, moved between the two views
   ls::Ref<ls::SceneObject> body;  // the player's own body, drawn only when seen from behind
+  // What only the eyes see (the gun and arms in hand), hidden from behind.
+  std::vector<ls::Ref<ls::SceneObject>> firstPersonOnly;
   bool thirdPerson = false;
 
   // Goes to the view from behind at once (a reached goal).

@@ -58,6 +58,19 @@ void WeaponSwitcher::Describe(ls::ClassBuilder<WeaponSwitcher>& c) {
       .op("GiveAllWeapons", &WeaponSwitcher::GiveAllWeapons);
 }
 
+void AmmoCounter::Update() {
+  ls::Label* out = label.get();
+  const WeaponSwitcher* weapons = switcher.get();
+  if (!out || !weapons) return;
+  const Weapon* w = weapons->current();
+  std::string text = !w ? "" : w->reloading ? "Reloading" : std::to_string(w->ammo) + " / " + std::to_string(w->magazine);
+  if (out->text != text) out->text = std::move(text);
+}
+
+void AmmoCounter::Describe(ls::ClassBuilder<AmmoCounter>& c) {
+  c("label", &AmmoCounter::label)("switcher", &AmmoCounter::switcher);
+}
+
 void AmmoPickup::OnTriggerEnter(ls::Collider& other) {
   if (taken || !other.object()) return;
   auto* switcher = other.object()->GetComponent<WeaponSwitcher>();
@@ -73,7 +86,9 @@ void AmmoPickup::Describe(ls::ClassBuilder<AmmoPickup>& c) { c("taken", &AmmoPic
 
 }  // namespace fps
 
+using fps::AmmoCounter;
 using fps::AmmoPickup;
 using fps::WeaponSwitcher;
 LS_REGISTER_CLASS(WeaponSwitcher);
 LS_REGISTER_CLASS(AmmoPickup);
+LS_REGISTER_CLASS(AmmoCounter);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Ui.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/Weapon.h"
 
@@ -34,6 +35,16 @@ class WeaponSwitcher : public ls::Behaviour {
  private:
   void Step(int direction);
   ls::Ref<InputBridge> bridge_;
+};
+
+// The mission screen's read-out of the weapon in hand: rounds left of the
+// magazine, or that it is reloading.
+class AmmoCounter : public ls::Behaviour {
+ public:
+  ls::Ref<ls::Label> label;
+  ls::Ref<WeaponSwitcher> switcher;
+  void Update() override;
+  static void Describe(ls::ClassBuilder<AmmoCounter>& c);
 };
 
 // A box of rounds: walking into it refills a weapon of the player's.

@@ -14,6 +14,7 @@
 #include "game/profile/ProfileKeys.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/Walker.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -52,9 +53,11 @@ class BulletTimeTest : public ls::testing::EngineFixture {
       player.layer = fps::kPlayerLayer;
       bridge = player.AddComponent<RecordingBridge>();
       character = player.AddComponent<fps::PlayerCharacter>();
+      // The view as in play: the walker's pitch, and its recoil after each shot.
+      walker = player.AddComponent<fps::Walker>();
       ls::SceneObject& eye = player.CreateChild("Eye");
-      eye.transform().localPosition = {0, 1.6f, 0};
       eye.AddComponent<ls::Camera>();
+      player.AddComponent<fps::ViewCamera>()->eye = &eye;
       rifle = eye.CreateChild("Rifle").AddComponent<fps::Weapon>();
       rifle->owned = true;
       if (with_template) rifle->bulletTemplate = &content::BuildBulletTemplate(s);
@@ -79,9 +82,8 @@ class BulletTimeTest : public ls::testing::EngineFixture {
   }
   // Aims at the head (or the body, 0.6 m lower) and fires once.
   void Shoot(bool at_head) {
-    auto& eye = rifle->object()->transform().parent()->object();
-    eye.transform().localRotation =
-        at_head ? glm::quat(1, 0, 0, 0) : glm::angleAxis(glm::radians(4.0f), glm::vec3(1, 0, 0));
+    walker->pitch = at_head ? 0.0f : -4.0f;
+    Frames(1);
     bridge->firePress = true;
     Frames(1);
     bridge->firePress = false;
@@ -94,6 +96,7 @@ class BulletTimeTest : public ls::testing::EngineFixture {
   int enemiesLeft = 3;
   RecordingBridge* bridge = nullptr;
   fps::PlayerCharacter* character = nullptr;
+  fps::Walker* walker = nullptr;
   fps::Weapon* rifle = nullptr;
   ls::Ref<fps::EnemyHealth> enemy;  // null once a kill has removed it
   fps::EnemyAI* mind = nullptr;

@@ -24,6 +24,22 @@ std::string Displayable(std::string text) {
   return text;
 }
 
+// A panel's title from its object's name: "LevelFailed" reads "Level failed".
+std::string Words(const std::string& name) {
+  std::string words;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool upper = c >= 'A' && c <= 'Z';
+    if (upper && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z') {
+      words += ' ';
+      words += char(c - 'A' + 'a');
+    } else {
+      words += c;
+    }
+  }
+  return words;
+}
+
 // A button's caption: the label of its child "Text", else its name.
 std::string Caption(SceneObject& o) {
   if (Transform* text = o.transform().Find("Text"))
@@ -197,9 +213,10 @@ bool UiPainter::Paint(const Engine& engine, int width, int height) {
     SceneObject& panel = *panels[p];
     ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, float(height) * 0.55f + 30.0f * float(p)), ImGuiCond_Always,
                             ImVec2(0.5f, 0.5f));
-    const std::string title = panel.name + "##" + std::to_string(panel.slot());
+    const std::string title = Words(panel.name) + "##" + std::to_string(panel.slot());
     ImGui::Begin(title.c_str(), nullptr,
-                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoCollapse);
     std::vector<SceneObject*> inner;
     for (int i = 0; i < panel.transform().childCount(); ++i) {
       SceneObject& child = panel.transform().GetChild(i)->object();
