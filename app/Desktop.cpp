@@ -236,6 +236,7 @@ int RunDesktop(const Options& options, GameApp& game) {
     std::fprintf(stderr, "longshot: %s\n", error.c_str());
     return 2;
   }
+  if (options.benchFrames > 0) window->SetFreeRunning(true);  // measure the drawing, not the display
   ls::GlRenderer renderer;
   if (!renderer.ok()) {
     std::fprintf(stderr, "longshot: the renderer could not start: %s\n", renderer.error().c_str());

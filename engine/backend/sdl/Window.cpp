@@ -40,7 +40,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_Quit();
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(0);
+  // In step with the display (adaptively where the driver can); a display
+  // without it runs free.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
@@ -102,6 +104,13 @@ int Window::height() const {
 }
 
 bool Window::InterfaceHasMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+
+void Window::SetFreeRunning(bool free) {
+  if (free)
+    SDL_GL_SetSwapInterval(0);
+  else if (SDL_GL_SetSwapInterval(-1) != 0)
+    SDL_GL_SetSwapInterval(1);
+}
 
 void Window::SetMouseCaptured(bool captured) {
   SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);

@@ -16,6 +16,8 @@ class Window {
   // Opens a window; nullptr and the reason when there is no display or no
   // OpenGL 3.3.
   static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string* error);
+  // Draws as fast as it can instead of in step with the display (benchmarks).
+  void SetFreeRunning(bool free);
   ~Window();
 
   // Calls `handle` for each pending event (after ImGui has seen it); false
