@@ -33,7 +33,8 @@ struct ApplicationValues {
         .classWide("identifier", &Application::identifier)
         .classWide("isFocused", &Application::isFocused)
         .property<Reachability>("internetReachability",
-                                [](ApplicationValues&) { return Application::internetReachability(); });
+                                [](ApplicationValues&) { return Application::internetReachability(); })
+        .property<bool>("quitRequested", [](ApplicationValues&) { return Application::quitRequested(); });
   }
   static ApplicationValues* instance() {
     static ApplicationValues values;

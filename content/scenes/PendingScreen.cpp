@@ -1,10 +1,40 @@
 // A screen of the build table that is not built yet: it says so, so that the
-// build positions the game loads by hold from the start.
+// build positions the game loads by hold from the start, and offers a way on
+// so that a player who reaches it (the result's "Main menu", say) is not
+// stuck: the day missions at the highest level unlocked, or quitting.
 #include "content/scenes/Scenes.h"
+#include "engine/Application.h"
+#include "engine/Behaviour.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/PrefStore.h"
+#include "engine/Register.h"
 #include "engine/Ui.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/profile/Progression.h"
 
 namespace content {
+
+// What the notice's buttons do.
+class ScreenToCome : public ls::Behaviour {
+ public:
+  void PlayRescue() { Play(progression::kRescue); }
+  void PlayCampaign() { Play(progression::kCampaign); }
+  void Quit() { ls::Application::Quit(); }
+  static void Describe(ls::ClassBuilder<ScreenToCome>& c) {
+    c.op("PlayRescue", &ScreenToCome::PlayRescue)
+        .op("PlayCampaign", &ScreenToCome::PlayCampaign)
+        .op("Quit", &ScreenToCome::Quit);
+  }
+
+ private:
+  // As the level selection will: the mode, its highest unlocked level, its scene.
+  static void Play(int mode) {
+    ls::PrefStore::SetInt(keys::kMissionMode, mode);
+    progression::ChooseLevel(mode, ls::PrefStore::GetInt(progression::UnlockKey(mode)));
+    ls::Engine::Get().LoadScene(progression::SceneFor(mode));
+  }
+};
 
 void BuildPendingScreen(ls::Scene& scene) {
   ls::SceneObject& camera = scene.CreateObject("Main Camera");
@@ -12,8 +42,23 @@ void BuildPendingScreen(ls::Scene& scene) {
   camera.AddComponent<ls::Camera>();
   ls::SceneObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<ls::Canvas>();
-  canvas.CreateChild("Notice").AddComponent<ls::Label>()->text = scene.name() + " is not built yet";
+  auto* actions = canvas.AddComponent<ScreenToCome>();
+  ls::SceneObject& notice = canvas.CreateChild("Notice");
+  auto* place = notice.AddComponent<ls::RectLayout>();
+  place->anchor = place->pivot = {0.5f, 0.45f};
+  notice.CreateChild("Text").AddComponent<ls::Label>()->text = scene.name() + " is not built yet";
+  auto button = [&](const char* name, const char* caption, const char* operation) {
+    ls::SceneObject& o = notice.CreateChild(name);
+    o.AddComponent<ls::Button>()->onClick.Add(actions, operation);
+    o.CreateChild("Text").AddComponent<ls::Label>()->text = caption;
+  };
+  button("RescueBtn", "Rescue missions", "PlayRescue");
+  button("CampaignBtn", "Campaign", "PlayCampaign");
+  button("QuitBtn", "Quit", "Quit");
   scene.CreateObject("EventSystem").AddComponent<ls::EventSystem>();
 }
 
 }  // namespace content
+
+using content::ScreenToCome;
+LS_REGISTER_CLASS(ScreenToCome);
