@@ -96,9 +96,11 @@ void PlayerMissionHooks::Update() {
   if (!input || !input->pausePress) return;
   GamePlay* game = ls::FindObjectOfType<GamePlay>(true);
   if (!game || !game->PauseDG) return;
-  if (game->PauseDG->activeSelf())
+  ls::SceneObject& panel = *game->PauseDG;
+  const ls::Transform* screen = panel.transform().parent();
+  if (panel.activeSelf())
     game->Resume();
-  else
+  else if (screen && screen->object().activeInHierarchy())  // not while a cut scene plays
     game->Pause();
 }
 
