@@ -423,6 +423,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   // The mission screen.
   ls::SceneObject& canvas = scene.CreateObject("CamUi");
   auto* main_canvas = canvas.AddComponent<ls::Canvas>();
+  bridge->missionScreen = &canvas;
   kill_rewards->Cash = AddLabel(canvas, "CashLabel", "0");
   Place(*kill_rewards->Cash->object(), {0, 0}, {0, 0}, {12, 12});
   objective->Objective = AddLabel(canvas, "ObjectiveText", "Find the way to your target");

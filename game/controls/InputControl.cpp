@@ -53,6 +53,7 @@ void InputControl::Start() {
 }
 
 void InputControl::Update() {
+  acting = !missionScreen || missionScreen->activeInHierarchy();
   const input::VirtualInput* kit = input::VirtualInput::Current();
   fps::PlayerCharacter* player = PlayerComponent.get();
   // 1. No player, or one that is restarting: only the fire hold lets go.
@@ -305,7 +306,7 @@ void InputControl::Describe(ls::ClassBuilder<InputControl>& c) {
       ("forwardHold", &IC::forwardHold)("backHold", &IC::backHold)("moveXButton", &IC::moveXButton)
       ("moveYButton", &IC::moveYButton)("deadzone", &IC::deadzone)("moveInput", &IC::moveInput)
       ("lookInput", &IC::lookInput)("moveX", &IC::moveX)("moveY", &IC::moveY)("lookX", &IC::lookX)
-      ("lookY", &IC::lookY)("xboxDpadLeftHold", &IC::xboxDpadLeftHold)("xboxDpadRightHold", &IC::xboxDpadRightHold)
+      ("lookY", &IC::lookY)("acting", &IC::acting)("missionScreen", &IC::missionScreen)("xboxDpadLeftHold", &IC::xboxDpadLeftHold)("xboxDpadRightHold", &IC::xboxDpadRightHold)
       ("xboxDpadUpHold", &IC::xboxDpadUpHold)("xboxDpadDownHold", &IC::xboxDpadDownHold)
       ("xboxDpadLeftPress", &IC::xboxDpadLeftPress)("xboxDpadRightPress", &IC::xboxDpadRightPress)
       ("xboxDpadUpPress", &IC::xboxDpadUpPress)("xboxDpadDownPress", &IC::xboxDpadDownPress)

@@ -68,6 +68,9 @@ class InputControl : public fps::InputBridge {
   ls::Ref<ls::SceneObject> ZoomButton;
   std::vector<ls::Ref<ls::SceneObject>> SnipersTPS;
   std::vector<ls::Ref<ls::SceneObject>> hideZomedUI;  // hidden while the scope is up
+  // The mission screen: while it is hidden (a cut scene plays) the player
+  // does not act.
+  ls::Ref<ls::SceneObject> missionScreen;
 
   void Awake() override;
   void Start() override;

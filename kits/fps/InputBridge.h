@@ -57,6 +57,9 @@ class InputBridge : public ls::Behaviour {
   float moveY = 0.0f;  // forward, -1..1
   float lookX = 0.0f;  // yaw input
   float lookY = 0.0f;  // pitch input
+  // False while the player cannot act (a cut scene is showing): the kit
+  // then leaves the player as they are, whatever the fields say.
+  bool acting = true;
 
   // The kit's calls into the bridge.
   virtual void SniperScopeEnable(bool on) = 0;  // the zoom went on or off

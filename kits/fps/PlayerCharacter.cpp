@@ -17,7 +17,7 @@ void PlayerCharacter::Update() {
       ls::Time::timeScale = 1.0f;
   }
   InputBridge* input = bridge_.get();
-  if (!input || hitPoints <= 0.0f || restarting) return;
+  if (!input || !input->acting || hitPoints <= 0.0f || restarting) return;
   if (input->zoomHold) {
     zoomed = !zoomed;
     input->SniperScopeEnable(zoomed);

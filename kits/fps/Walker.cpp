@@ -17,7 +17,7 @@ void Walker::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
 
 void Walker::Update() {
   InputBridge* input = bridge_.get();
-  if (!input) return;
+  if (!input || !input->acting) return;
   prone = input->proneHold;
   crouching = input->crouchHold && !prone;
   lean = input->leanLeftHold == input->leanRightHold ? 0.0f : input->leanLeftHold ? -1.0f : 1.0f;
@@ -102,7 +102,7 @@ void ViewCamera::Start() {
 
 void ViewCamera::Update() {
   InputBridge* input = bridge_.get();
-  if (!input) return;
+  if (!input || !input->acting) return;
   if (input->toggleCameraDown) {
     lastPress_ = ls::Time::time;
     if (!thirdPerson) {

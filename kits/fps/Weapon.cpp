@@ -36,6 +36,7 @@ void Weapon::Update() {
     }
     return;
   }
+  if (!input->acting) return;
   const bool reload_request = input->reloadPress && !reloadSeen_;
   reloadSeen_ = input->reloadPress;
   if (reload_request && ammo < magazine) {

@@ -39,7 +39,7 @@ void WeaponSwitcher::GiveAllWeapons() {
 
 void WeaponSwitcher::Update() {
   InputBridge* input = bridge_.get();
-  if (!input) return;
+  if (!input || !input->acting) return;
   const int slot = input->RequestedSlot();
   if (slot >= 0) {
     if (SelectWeapon(slot)) input->ButtonOn();
