@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "adnet/korv/Korv.h"
@@ -271,6 +272,7 @@ int RunDesktop(const Options& options, GameApp& game) {
   }
 
   bool captured = false;
+  bool world_click = false;  // a click with the pointer free, not yet placed
   const double opened = window->Seconds();
   double last = opened;
   std::vector<double> frame_times;
@@ -295,12 +297,12 @@ int RunDesktop(const Options& options, GameApp& game) {
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-          // While looking round, every click is the game's, wherever the
-          // hidden pointer happens to be.
-          if (e.type == SDL_MOUSEBUTTONDOWN && !captured && window->InterfaceHasMouse()) break;
+          // With the pointer free, a click is the interface's or takes the
+          // mouse for looking; which one is known once the interface has
+          // seen where the pointer now is (a tap moves and clicks at once).
+          // While looking round, every click is the game's.
           if (e.type == SDL_MOUSEBUTTONDOWN && !captured) {
-            captured = true;  // a click on the world takes the mouse for looking
-            window->SetMouseCaptured(true);
+            world_click = true;
             break;
           }
           const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -349,6 +351,10 @@ int RunDesktop(const Options& options, GameApp& game) {
     const double dt = std::min(now - last, 0.25);
     last = now;
     window->BeginFrame();
+    if (std::exchange(world_click, false) && !window->InterfaceHasMouse()) {
+      captured = true;  // a click on the world takes the mouse for looking
+      window->SetMouseCaptured(true);
+    }
     engine.RunFrame(dt);
     if (captured && output.wantsPointer()) {
       captured = false;
