@@ -185,6 +185,10 @@ void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls:
   ls::SceneObject& crosshair = canvas.CreateChild("Crosshair");
   crosshair.AddComponent<ls::Image>()->sprite = "crosshair";
   bridge->hideZomedUI = {&weapon_buttons, &crouch, &jump, &crosshair};
+  ls::SceneObject& hit_marker = canvas.CreateChild("HitMarker");
+  hit_marker.AddComponent<ls::Image>()->sprite = "hitmarker";
+  hit_marker.SetActive(false);
+  bridge->HitMarker = &hit_marker;
 }
 
 void BuildDayMission(ls::Scene& scene, const DayMission& mission) {

@@ -242,6 +242,14 @@ void InputControl::ShowScopeOverlay(bool on) {
   SetActive(At(Scopes, g), on);
 }
 
+void InputControl::FlashHitMarker() {
+  SetActive(HitMarker.get(), true);
+  CancelInvoke("HideHitMarker");
+  Invoke("HideHitMarker", kHitMarkerTime);
+}
+
+void InputControl::HideHitMarker() { SetActive(HitMarker.get(), false); }
+
 float InputControl::ScopeZoom() const {
   ls::SceneObject* slider = At(Sliders, CurrentGun());
   auto* zoom = slider ? slider->GetComponent<ls::Slider>() : nullptr;
@@ -306,7 +314,7 @@ void InputControl::Describe(ls::ClassBuilder<InputControl>& c) {
       ("forwardHold", &IC::forwardHold)("backHold", &IC::backHold)("moveXButton", &IC::moveXButton)
       ("moveYButton", &IC::moveYButton)("deadzone", &IC::deadzone)("moveInput", &IC::moveInput)
       ("lookInput", &IC::lookInput)("moveX", &IC::moveX)("moveY", &IC::moveY)("lookX", &IC::lookX)
-      ("lookY", &IC::lookY)("acting", &IC::acting)("missionScreen", &IC::missionScreen)("xboxDpadLeftHold", &IC::xboxDpadLeftHold)("xboxDpadRightHold", &IC::xboxDpadRightHold)
+      ("lookY", &IC::lookY)("acting", &IC::acting)("missionScreen", &IC::missionScreen)("HitMarker", &IC::HitMarker)("xboxDpadLeftHold", &IC::xboxDpadLeftHold)("xboxDpadRightHold", &IC::xboxDpadRightHold)
       ("xboxDpadUpHold", &IC::xboxDpadUpHold)("xboxDpadDownHold", &IC::xboxDpadDownHold)
       ("xboxDpadLeftPress", &IC::xboxDpadLeftPress)("xboxDpadRightPress", &IC::xboxDpadRightPress)
       ("xboxDpadUpPress", &IC::xboxDpadUpPress)("xboxDpadDownPress", &IC::xboxDpadDownPress)
@@ -319,6 +327,7 @@ void InputControl::Describe(ls::ClassBuilder<InputControl>& c) {
       .op("ButtonOn", &IC::ButtonOn)
       .op("SniperScopeEnable", &IC::SniperScopeEnable)
       .op("Reload", &IC::Reload)
+      .op("HideHitMarker", &IC::HideHitMarker)
       .op("WaitIt", &IC::WaitIt)
       .op("PointewDownSprint", &IC::PointewDownSprint)
       .op("PointerUPSprint", &IC::PointerUPSprint)

@@ -14,6 +14,9 @@
 #include "kits/input/VirtualInput.h"
 
 class InputControl : public fps::InputBridge {
+ public:
+  static constexpr float kHitMarkerTime = 0.25f;  // scaled seconds
+
  private:
   ls::Ref<fps::PlayerCharacter> PlayerComponent;
 
@@ -71,6 +74,7 @@ class InputControl : public fps::InputBridge {
   // The mission screen: while it is hidden (a cut scene plays) the player
   // does not act.
   ls::Ref<ls::SceneObject> missionScreen;
+  ls::Ref<ls::SceneObject> HitMarker;  // shown a moment when a shot strikes
 
   void Awake() override;
   void Start() override;
@@ -80,6 +84,8 @@ class InputControl : public fps::InputBridge {
   void ButtonOn() override;
   void SniperScopeEnable(bool on) override;
   void ShowScopeOverlay(bool on) override;
+  void FlashHitMarker() override;
+  void HideHitMarker();
   float ScopeZoom() const override;
   void Reload() override;
   void WaitIt();

@@ -68,6 +68,8 @@ class InputBridge : public ls::Behaviour {
   // Shows or hides the current gun's scope overlay and zoom slider alone
   // (bullet time hides them while its camera shows the shot).
   virtual void ShowScopeOverlay(bool) {}
+  // A shot of the player's struck an enemy.
+  virtual void FlashHitMarker() {}
   // The current gun's scope zoom (its zoom slider's value); 1 = none.
   virtual float ScopeZoom() const { return 1.0f; }
 

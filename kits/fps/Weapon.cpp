@@ -71,9 +71,11 @@ void Weapon::Fire() {
     Strike(struck);
 }
 
-void Weapon::Strike(ls::SceneObject& struck) const {
-  if (auto* enemy = struck.GetComponentInParent<EnemyHealth>())
-    enemy->ApplyDamage(struck.CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
+void Weapon::Strike(ls::SceneObject& struck) {
+  auto* enemy = struck.GetComponentInParent<EnemyHealth>();
+  if (!enemy) return;
+  enemy->ApplyDamage(struck.CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
+  if (InputBridge* input = bridge_.get()) input->FlashHitMarker();
 }
 
 glm::vec3 Weapon::lookDirection() const {

@@ -80,7 +80,7 @@ class Weapon : public ls::Behaviour {
   void RestoreScopeView();
   void OnDestroy() override;
   // The weapon's damage at what a shot struck: more on a head box.
-  void Strike(ls::SceneObject& struck) const;
+  void Strike(ls::SceneObject& struck);
   // Lets the enemy struck by the bullet move again if it survived.
   void FreeTarget();
   ls::Ref<class EnemyAI> target_;

@@ -162,6 +162,16 @@ void DrawCrosshair(int width, int height) {
   }
 }
 
+// A shot that struck: a red cross round the centre for a moment.
+void DrawHitMarker(int width, int height) {
+  ImDrawList* draw = ImGui::GetBackgroundDrawList();
+  const ImVec2 c(float(width) * 0.5f, float(height) * 0.5f);
+  const float in = float(height) * 0.01f, out = float(height) * 0.024f;
+  for (const auto& [dx, dy] : {std::pair{1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, 1.0f}, {-1.0f, -1.0f}})
+    draw->AddLine(ImVec2(c.x + dx * in, c.y + dy * in), ImVec2(c.x + dx * out, c.y + dy * out),
+                  IM_COL32(230, 40, 30, 255), 3.0f);
+}
+
 // A shown scope: the world through a circle, with a cross-hair.
 void DrawScope(int width, int height) {
   ImDrawList* draw = ImGui::GetBackgroundDrawList();
@@ -189,6 +199,7 @@ bool UiPainter::Paint(const Engine& engine, int width, int height) {
     if (!image->enabled()) continue;
     if (image->sprite == "scope") DrawScope(width, height);
     if (image->sprite == "crosshair") DrawCrosshair(width, height);
+    if (image->sprite == "hitmarker") DrawHitMarker(width, height);
   }
   const EventSystem* events = EventSystem::current();
   const bool clicks = events && events->enabled();
