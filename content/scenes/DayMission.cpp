@@ -310,7 +310,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       // An enemy stands on its position: its body and collider rise from it.
       ls::SceneObject& enemy = group.CreateChild("Enemy " + std::to_string(e + 1));
       enemy.transform().localPosition = data.enemies[e];
-      Shape(enemy, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
+      Shape(enemy, "Body", ls::Primitive::Capsule, {0, 0.75f, 0}, {0.6f, 1.5f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
       // Its body ("Flesh") and head ("HitBox", where a shot does more).
       enemy.tag = "Flesh";
       enemy.layer = fps::kEnemyLayer;
@@ -326,6 +326,10 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       auto* head_box = head.AddComponent<ls::Collider>();
       head_box->shape = ls::ColliderShape::Sphere;
       head_box->radius = 0.15f;
+      auto* face = head.AddComponent<ls::MeshShape>();  // seen where the head box is
+      face->primitive = ls::Primitive::Sphere;
+      face->size = glm::vec3(0.3f);
+      face->color = {0.85f, 0.68f, 0.52f, 1};
       enemy.AddComponent<ls::NavMeshAgent>()->stoppingDistance = 1.0f;
       enemy.AddComponent<fps::EnemyAI>();
       auto* health = enemy.AddComponent<fps::EnemyHealth>();
