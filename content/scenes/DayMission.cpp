@@ -5,6 +5,7 @@
 
 #include "content/GameData.h"
 #include "content/scenes/Scenes.h"
+#include "content/scenes/Pieces.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
@@ -30,17 +31,6 @@
 
 namespace content {
 namespace {
-
-ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive, glm::vec3 position,
-                       glm::vec3 size, glm::vec4 color) {
-  ls::SceneObject& o = parent.CreateChild(std::move(name));
-  o.transform().localPosition = position;
-  auto* shape = o.AddComponent<ls::MeshShape>();
-  shape->primitive = primitive;
-  shape->size = size;
-  shape->color = color;
-  return o;
-}
 
 // A solid collider the size of the object's shape.
 ls::Collider* Solid(ls::SceneObject& o) {
@@ -75,32 +65,11 @@ ls::Collider* Volume(ls::SceneObject& o, glm::vec3 size) {
   return volume;
 }
 
-ls::Label* AddLabel(ls::SceneObject& parent, std::string name, std::string text = "") {
-  auto* label = parent.CreateChild(std::move(name)).AddComponent<ls::Label>();
-  label->text = std::move(text);
-  return label;
-}
-
 ls::SceneObject& Panel(ls::SceneObject& canvas, std::string name) {
   ls::SceneObject& panel = canvas.CreateChild(std::move(name));
   panel.AddComponent<ls::Image>()->sprite = "panel";
   panel.SetActive(false);  // panels start hidden
   return panel;
-}
-
-ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string caption) {
-  ls::SceneObject& o = parent.CreateChild(std::move(name));
-  auto* button = o.AddComponent<ls::Button>();
-  AddLabel(o, "Text", std::move(caption));
-  return button;
-}
-
-// Puts a widget on the screen (see ls::RectLayout).
-void Place(ls::SceneObject& o, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset = {0, 0}) {
-  auto* layout = o.AddComponent<ls::RectLayout>();
-  layout->anchor = anchor;
-  layout->pivot = pivot;
-  layout->offset = offset;
 }
 
 // A failed mission's way on: play it again, or leave for the menu.

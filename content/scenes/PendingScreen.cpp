@@ -3,6 +3,7 @@
 // so that a player who reaches it (the result's "Main menu", say) is not
 // stuck: the day missions at the highest level unlocked, or quitting.
 #include "content/scenes/Scenes.h"
+#include "content/scenes/Pieces.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
@@ -44,17 +45,11 @@ void BuildPendingScreen(ls::Scene& scene) {
   canvas.AddComponent<ls::Canvas>();
   auto* actions = canvas.AddComponent<ScreenToCome>();
   ls::SceneObject& notice = canvas.CreateChild("Notice");
-  auto* place = notice.AddComponent<ls::RectLayout>();
-  place->anchor = place->pivot = {0.5f, 0.45f};
-  notice.CreateChild("Text").AddComponent<ls::Label>()->text = scene.name() + " is not built yet";
-  auto button = [&](const char* name, const char* caption, const char* operation) {
-    ls::SceneObject& o = notice.CreateChild(name);
-    o.AddComponent<ls::Button>()->onClick.Add(actions, operation);
-    o.CreateChild("Text").AddComponent<ls::Label>()->text = caption;
-  };
-  button("RescueBtn", "Rescue missions", "PlayRescue");
-  button("CampaignBtn", "Campaign", "PlayCampaign");
-  button("QuitBtn", "Quit", "Quit");
+  Place(notice, {0.5f, 0.45f}, {0.5f, 0.45f});
+  AddLabel(notice, "Text", scene.name() + " is not built yet");
+  AddButton(notice, "RescueBtn", "Rescue missions")->onClick.Add(actions, "PlayRescue");
+  AddButton(notice, "CampaignBtn", "Campaign")->onClick.Add(actions, "PlayCampaign");
+  AddButton(notice, "QuitBtn", "Quit")->onClick.Add(actions, "Quit");
   scene.CreateObject("EventSystem").AddComponent<ls::EventSystem>();
 }
 
