@@ -143,30 +143,22 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
     ImGui::SameLine();
     ImGui::PopID();
   }
-  for (ls::PointerHandler* control : engine.FindObjectsOfType<ls::PointerHandler>()) {
-    ImGui::PushID(int(control->slot()));
-    ImGui::Button(control->object()->name.c_str(), ImVec2(70, 40));
-    if (ImGui::IsItemActive() != control->pointerIsDown) {
+  // A button held while the pointer presses it: down and up follow it.
+  auto held_button = [](auto& control, const std::string& caption, bool down) {
+    ImGui::PushID(int(control.slot()));
+    ImGui::Button(caption.c_str(), ImVec2(70, 40));
+    if (ImGui::IsItemActive() != down) {
       if (ImGui::IsItemActive())
-        control->PointerDown();
+        control.PointerDown();
       else
-        control->PointerUp();
+        control.PointerUp();
     }
     ImGui::SameLine();
     ImGui::PopID();
-  }
-  for (input::TouchButton* button : buttons) {
-    ImGui::PushID(int(button->slot()));
-    ImGui::Button(button->inputName.c_str(), ImVec2(70, 40));
-    if (ImGui::IsItemActive() != button->pointerDown) {
-      if (ImGui::IsItemActive())
-        button->PointerDown();
-      else
-        button->PointerUp();
-    }
-    ImGui::SameLine();
-    ImGui::PopID();
-  }
+  };
+  for (ls::PointerHandler* control : engine.FindObjectsOfType<ls::PointerHandler>())
+    held_button(*control, control->object()->name, control->pointerIsDown);
+  for (input::TouchButton* button : buttons) held_button(*button, button->inputName, button->pointerDown);
   ImGui::End();
   (void)width;
 }

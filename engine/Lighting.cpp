@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/Register.h"
 
 namespace ls {
@@ -13,15 +12,6 @@ void SceneLighting::SetNight() {
   sunStrength = 0.35f;
   ambient = 0.12f;
   fogDistance = 140.0f;
-}
-
-const SceneLighting* SceneLighting::Find(const Engine& engine) {
-  const SceneLighting* found = nullptr;
-  engine.ForEachObject([&](SceneObject& o) {
-    if (found || !o.activeInHierarchy()) return;
-    if (const SceneLighting* l = o.GetComponent<SceneLighting>(); l && l->enabled()) found = l;
-  });
-  return found;
 }
 
 void SceneLighting::Describe(ClassBuilder<SceneLighting>& c) {

@@ -21,8 +21,6 @@ class SceneLighting : public Component {
 
   // A moonlit night: a dark sky, dim cold light, and fog closing in.
   void SetNight();
-  // The first enabled lighting of an active object, or nullptr.
-  static const SceneLighting* Find(const class Engine& engine);
   static void Describe(ClassBuilder<SceneLighting>& c);
 };
 

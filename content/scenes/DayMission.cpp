@@ -317,22 +317,19 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     Details details;
     details.Rewards = data.reward;
     // The opening looks over the level from above the start.
-    ls::SceneObject& opening = cut_scenes.CreateChild("Opening " + n);
-    opening.AddComponent<ls::Camera>()->depth = 1;
-    opening.transform().localPosition = data.playerStart + glm::vec3(0, 12, -14);
-    opening.transform().LookAt(data.goal);
-    cut_scene_objects.push_back({&opening, "Skip", 8.0f});
-    opening.SetActive(false);
-    details.CutScenes = &opening;
-    if (i < 2) {
-      ls::SceneObject& closing = cut_scenes.CreateChild("Closing " + n);
-      closing.AddComponent<ls::Camera>()->depth = 1;
-      closing.transform().localPosition = data.goal + glm::vec3(6, 4, -6);
-      closing.transform().LookAt(data.goal);
-      cut_scene_objects.push_back({&closing, "SkipSecond", 4.0f});
-      closing.SetActive(false);
-      details.SmallCutScen = &closing;
-    }
+    // A cut scene: a camera over the player's, at `from` looking at the
+    // goal, ended by `operation` after `length` seconds or a skip.
+    auto cut_scene = [&](const std::string& name, glm::vec3 from, const char* operation, float length) {
+      ls::SceneObject& view = cut_scenes.CreateChild(name);
+      view.AddComponent<ls::Camera>()->depth = 1;
+      view.transform().localPosition = from;
+      view.transform().LookAt(data.goal);
+      cut_scene_objects.push_back({&view, operation, length});
+      view.SetActive(false);
+      return &view;
+    };
+    details.CutScenes = cut_scene("Opening " + n, data.playerStart + glm::vec3(0, 12, -14), "Skip", 8.0f);
+    if (i < 2) details.SmallCutScen = cut_scene("Closing " + n, data.goal + glm::vec3(6, 4, -6), "SkipSecond", 4.0f);
     // The way there: three waypoints from the start to the goal, each
     // reachable after the one before.
     ls::SceneObject& way = route_roots.CreateChild("Route " + n);

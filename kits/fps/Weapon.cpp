@@ -131,7 +131,7 @@ void Weapon::BulletMissed() {
 // Both outcomes: the bullet's flight is over, the controls answer again and
 // the player's time eases back to normal.
 void Weapon::EndBulletTime() {
-  if (normalStep_ > 0.0f) ls::Time::fixedDeltaTime = std::exchange(normalStep_, 0.0f);
+  RestorePhysicsStep();
   if (ls::EventSystem* events = ls::EventSystem::current()) events->SetEnabled(true);
   if (PlayerCharacter* p = player_.get()) p->bulletTime = false;
 }
@@ -150,8 +150,10 @@ void Weapon::FreeTarget() {
   enemy->runSpeed = targetRun_;
 }
 
-void Weapon::OnDestroy() {
-  // A scene that ends mid-flight leaves the physics step as it found it.
+// A scene that ends mid-flight leaves the physics step as it found it.
+void Weapon::OnDestroy() { RestorePhysicsStep(); }
+
+void Weapon::RestorePhysicsStep() {
   if (normalStep_ > 0.0f) ls::Time::fixedDeltaTime = std::exchange(normalStep_, 0.0f);
 }
 

@@ -79,6 +79,7 @@ class Weapon : public ls::Behaviour {
   void EndBulletTime();
   void RestoreScopeView();
   void OnDestroy() override;
+  void RestorePhysicsStep();
   // The weapon's damage at what a shot struck: more on a head box.
   void Strike(ls::SceneObject& struck);
   // Lets the enemy struck by the bullet move again if it survived.

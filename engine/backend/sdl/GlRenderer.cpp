@@ -166,22 +166,25 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices) {
 }
 
 void GlRenderer::Draw(const Engine& engine, int width, int height) {
-  static const SceneLighting kClearDay;
-  const SceneLighting* found = SceneLighting::Find(engine);
-  const SceneLighting& lighting = found ? *found : kClearDay;
-  const glm::vec3 sky = lighting.skyColor;
-  glViewport(0, 0, width, height);
-  glClearColor(sky.r, sky.g, sky.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The deepest active camera draws: a cut scene's over the player's.
+  // The deepest active camera draws: a cut scene's over the player's. The
+  // first lighting and rain found are the scene's; without lighting it is
+  // a clear day.
   const Camera* camera = nullptr;
   const Rain* rain = nullptr;
+  const SceneLighting* found = nullptr;
   engine.ForEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;
     if (const Camera* c = o.GetComponent<Camera>(); c && c->enabled() && (!camera || c->depth >= camera->depth))
       camera = c;
     if (const Rain* r = o.GetComponent<Rain>(); r && r->enabled() && !rain) rain = r;
+    if (const SceneLighting* l = o.GetComponent<SceneLighting>(); l && l->enabled() && !found) found = l;
   });
+  static const SceneLighting kClearDay;
+  const SceneLighting& lighting = found ? *found : kClearDay;
+  const glm::vec3 sky = lighting.skyColor;
+  glViewport(0, 0, width, height);
+  glClearColor(sky.r, sky.g, sky.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!camera || height <= 0) return;
   const Transform& eye = camera->transform();
   const glm::vec3 from = eye.position();

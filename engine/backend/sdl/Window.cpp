@@ -40,9 +40,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_Quit();
     return nullptr;
   }
-  // In step with the display (adaptively where the driver can); a display
-  // without it runs free.
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  w->SetFreeRunning(false);
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
@@ -106,6 +104,8 @@ int Window::height() const {
 bool Window::InterfaceHasMouse() const { return ImGui::GetIO().WantCaptureMouse; }
 
 void Window::SetFreeRunning(bool free) {
+  // Otherwise in step with the display, adaptively where the driver can; a
+  // display without it runs free anyway.
   if (free)
     SDL_GL_SetSwapInterval(0);
   else if (SDL_GL_SetSwapInterval(-1) != 0)
