@@ -316,9 +316,9 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
     Details details;
     details.Rewards = data.reward;
-    // The opening looks over the level from above the start.
     // A cut scene: a camera over the player's, at `from` looking at the
-    // goal, ended by `operation` after `length` seconds or a skip.
+    // goal, ended by `operation` after `length` seconds or a skip. The
+    // opening looks over the level from above the start.
     auto cut_scene = [&](const std::string& name, glm::vec3 from, const char* operation, float length) {
       ls::SceneObject& view = cut_scenes.CreateChild(name);
       view.AddComponent<ls::Camera>()->depth = 1;
