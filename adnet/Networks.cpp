@@ -20,5 +20,6 @@ void ResetNetworks() {
 
 namespace {
 // A restarted application starts with no ad objects and no listeners.
-[[maybe_unused]] const bool networks_reset = (ls::ClassRegistry::OnRestart(&adnet::ResetNetworks), true);
+[[maybe_unused]] const bool networks_reset =
+    (ls::ClassRegistry::OnRestart(&adnet::ResetNetworks), true);
 }  // namespace

@@ -35,7 +35,8 @@ void Simulation::Reset() {
 void Simulation::Advance(double realtime) {
   std::unique_lock lock(mutex_);
   now_ = std::max(now_, realtime);
-  const bool due = std::any_of(jobs_.begin(), jobs_.end(), [this](const Job& j) { return j.due <= now_ + 1e-9; });
+  const bool due = std::any_of(jobs_.begin(), jobs_.end(),
+                               [this](const Job& j) { return j.due <= now_ + 1e-9; });
   if (!due) return;
   working_ = true;
   wake_.notify_all();

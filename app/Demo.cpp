@@ -48,8 +48,8 @@ int RunDemo(GameApp& game) {
     }
   }
   ls::Log::RemoveWriter(log_id);
-  std::printf("done: %ld frames, %.2f s of game time in %.2f s\n", ls::Time::frameCount, ls::Time::time,
-              ls::Time::realtimeSinceStartup);
+  std::printf("done: %ld frames, %.2f s of game time in %.2f s\n", ls::Time::frameCount,
+              ls::Time::time, ls::Time::realtimeSinceStartup);
   return 0;
 }
 

@@ -17,10 +17,10 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/SqlitePrefStorage.h"
-#include "engine/backend/sdl/GlRenderer.h"
-#include "engine/backend/sdl/UiPainter.h"
 #include "engine/Ui.h"
 #include "engine/backend/sdl/AudioOutput.h"
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/Window.h"
 #include "game/controls/InputControl.h"
 #include "kits/input/DesktopSource.h"
@@ -32,29 +32,72 @@ namespace {
 bool MapKey(SDL_Scancode code, input::Key* key) {
   using input::Key;
   switch (code) {
-    case SDL_SCANCODE_W: *key = Key::W; return true;
-    case SDL_SCANCODE_A: *key = Key::A; return true;
-    case SDL_SCANCODE_S: *key = Key::S; return true;
-    case SDL_SCANCODE_D: *key = Key::D; return true;
-    case SDL_SCANCODE_UP: *key = Key::Up; return true;
-    case SDL_SCANCODE_DOWN: *key = Key::Down; return true;
-    case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
-    case SDL_SCANCODE_RIGHT: *key = Key::Right; return true;
+    case SDL_SCANCODE_W:
+      *key = Key::W;
+      return true;
+    case SDL_SCANCODE_A:
+      *key = Key::A;
+      return true;
+    case SDL_SCANCODE_S:
+      *key = Key::S;
+      return true;
+    case SDL_SCANCODE_D:
+      *key = Key::D;
+      return true;
+    case SDL_SCANCODE_UP:
+      *key = Key::Up;
+      return true;
+    case SDL_SCANCODE_DOWN:
+      *key = Key::Down;
+      return true;
+    case SDL_SCANCODE_LEFT:
+      *key = Key::Left;
+      return true;
+    case SDL_SCANCODE_RIGHT:
+      *key = Key::Right;
+      return true;
     case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: *key = Key::Shift; return true;
-    case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
-    case SDL_SCANCODE_C: *key = Key::C; return true;
-    case SDL_SCANCODE_Z: *key = Key::Z; return true;
-    case SDL_SCANCODE_Q: *key = Key::Q; return true;
-    case SDL_SCANCODE_E: *key = Key::E; return true;
-    case SDL_SCANCODE_F: *key = Key::F; return true;
-    case SDL_SCANCODE_G: *key = Key::G; return true;
-    case SDL_SCANCODE_V: *key = Key::V; return true;
-    case SDL_SCANCODE_T: *key = Key::T; return true;
-    case SDL_SCANCODE_B: *key = Key::B; return true;
-    case SDL_SCANCODE_P: *key = Key::P; return true;
-    case SDL_SCANCODE_R: *key = Key::R; return true;
-    default: break;
+    case SDL_SCANCODE_RSHIFT:
+      *key = Key::Shift;
+      return true;
+    case SDL_SCANCODE_SPACE:
+      *key = Key::Space;
+      return true;
+    case SDL_SCANCODE_C:
+      *key = Key::C;
+      return true;
+    case SDL_SCANCODE_Z:
+      *key = Key::Z;
+      return true;
+    case SDL_SCANCODE_Q:
+      *key = Key::Q;
+      return true;
+    case SDL_SCANCODE_E:
+      *key = Key::E;
+      return true;
+    case SDL_SCANCODE_F:
+      *key = Key::F;
+      return true;
+    case SDL_SCANCODE_G:
+      *key = Key::G;
+      return true;
+    case SDL_SCANCODE_V:
+      *key = Key::V;
+      return true;
+    case SDL_SCANCODE_T:
+      *key = Key::T;
+      return true;
+    case SDL_SCANCODE_B:
+      *key = Key::B;
+      return true;
+    case SDL_SCANCODE_P:
+      *key = Key::P;
+      return true;
+    case SDL_SCANCODE_R:
+      *key = Key::R;
+      return true;
+    default:
+      break;
   }
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
     *key = Key(int(Key::Num1) + (code - SDL_SCANCODE_1));
@@ -80,7 +123,9 @@ bool DrawAdCard(int width, int height, double now) {
   ImGui::SetNextWindowSize(ImVec2(float(width), float(height)));
   ImGui::SetNextWindowBgAlpha(0.95f);
   ImGui::Begin("Advert", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-  const char* what = p_rewarded ? "Network P rewarded video" : p_interstitial ? "Network P interstitial" : nullptr;
+  const char* what = p_rewarded       ? "Network P rewarded video"
+                     : p_interstitial ? "Network P interstitial"
+                                      : nullptr;
   std::string title = what ? what : "Network K " + k_placement;
   ImGui::SetCursorPos(ImVec2(float(width) * 0.35f, float(height) * 0.4f));
   ImGui::Text("%s", title.c_str());
@@ -91,14 +136,17 @@ bool DrawAdCard(int width, int height, double now) {
     ImGui::Text("The advert has ended");
   ImGui::SetCursorPosX(float(width) * 0.35f);
   if (p_interstitial) {
-    if (ImGui::Button("Close")) pellan::Simulator::View(pellan::AdKind::Interstitial, pellan::Viewing::Close);
+    if (ImGui::Button("Close"))
+      pellan::Simulator::View(pellan::AdKind::Interstitial, pellan::Viewing::Close);
   } else if (p_rewarded) {
     if (left == 0 && ImGui::Button("Collect the reward"))
       pellan::Simulator::View(pellan::AdKind::Rewarded, pellan::Viewing::Watch);
     ImGui::SameLine();
-    if (ImGui::Button("Skip")) pellan::Simulator::View(pellan::AdKind::Rewarded, pellan::Viewing::Close);
+    if (ImGui::Button("Skip"))
+      pellan::Simulator::View(pellan::AdKind::Rewarded, pellan::Viewing::Close);
   } else {
-    if (left == 0 && ImGui::Button("Collect the reward")) korv::Simulator::Finish(k_placement, korv::ShowResult::Finished);
+    if (left == 0 && ImGui::Button("Collect the reward"))
+      korv::Simulator::Finish(k_placement, korv::ShowResult::Finished);
     ImGui::SameLine();
     if (ImGui::Button("Skip")) korv::Simulator::Finish(k_placement, korv::ShowResult::Skipped);
   }
@@ -110,7 +158,8 @@ void DrawBanner(int width) {
   if (!korv::Simulator::BannerVisible()) return;
   ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, 0), ImGuiCond_Always, ImVec2(0.5f, 0));
   ImGui::SetNextWindowBgAlpha(0.9f);
-  ImGui::Begin("Banner", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+  ImGui::Begin("Banner", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
   ImGui::Text("  Advert  (network K banner)  ");
   ImGui::End();
 }
@@ -121,7 +170,8 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
   const auto buttons = engine.FindObjectsOfType<input::TouchButton>();
   const auto sticks = engine.FindObjectsOfType<input::TouchStick>();
   if (buttons.empty() && sticks.empty()) return;
-  ImGui::SetNextWindowPos(ImVec2(10.0f, float(height) - 10.0f), ImGuiCond_Always, ImVec2(0.0f, 1.0f));
+  ImGui::SetNextWindowPos(ImVec2(10.0f, float(height) - 10.0f), ImGuiCond_Always,
+                          ImVec2(0.0f, 1.0f));
   ImGui::SetNextWindowBgAlpha(0.3f);
   ImGui::Begin("Touch", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
   for (input::TouchStick* stick : sticks) {
@@ -138,8 +188,9 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
     } else if (stick->x != 0.0f || stick->y != 0.0f) {
       stick->ReleaseStick();
     }
-    draw->AddCircleFilled(ImVec2(centre.x + stick->x * size.x * 0.4f, centre.y - stick->y * size.y * 0.4f), 12.0f,
-                          IM_COL32(255, 255, 255, 200));
+    draw->AddCircleFilled(
+        ImVec2(centre.x + stick->x * size.x * 0.4f, centre.y - stick->y * size.y * 0.4f), 12.0f,
+        IM_COL32(255, 255, 255, 200));
     ImGui::SameLine();
     ImGui::PopID();
   }
@@ -158,7 +209,8 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
   };
   for (ls::PointerHandler* control : engine.FindObjectsOfType<ls::PointerHandler>())
     held_button(*control, control->object()->name, control->pointerIsDown);
-  for (input::TouchButton* button : buttons) held_button(*button, button->inputName, button->pointerDown);
+  for (input::TouchButton* button : buttons)
+    held_button(*button, button->inputName, button->pointerDown);
   ImGui::End();
   (void)width;
 }
@@ -190,7 +242,8 @@ class LogFile {
 // Draws each frame at the engine's render step.
 class DesktopOutput final : public ls::FrameOutput {
  public:
-  DesktopOutput(ls::Window& window, ls::GlRenderer& renderer, ls::Engine& engine, ls::AudioOutput& audio)
+  DesktopOutput(ls::Window& window, ls::GlRenderer& renderer, ls::Engine& engine,
+                ls::AudioOutput& audio)
       : window_(window), renderer_(renderer), engine_(engine), audio_(audio) {}
   void Render() override {
     audio_.Update();
@@ -219,9 +272,10 @@ class DesktopOutput final : public ls::FrameOutput {
 int RunDesktop(const Options& options, GameApp& game) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The log goes to a file beside the profile.
-  const std::filesystem::path log_path =
-      (options.profile ? std::filesystem::path(*options.profile) : ls::SqlitePrefStorage::DefaultPath())
-          .parent_path() / "longshot.log";
+  const std::filesystem::path log_path = (options.profile ? std::filesystem::path(*options.profile)
+                                                          : ls::SqlitePrefStorage::DefaultPath())
+                                             .parent_path() /
+                                         "longshot.log";
   LogFile log_file(log_path);
   std::string error;
   std::unique_ptr<ls::Window> window = ls::Window::Open("longshot", 1280, 720, &error);
@@ -229,7 +283,8 @@ int RunDesktop(const Options& options, GameApp& game) {
     std::fprintf(stderr, "longshot: %s\n", error.c_str());
     return 2;
   }
-  if (options.benchFrames > 0) window->SetFreeRunning(true);  // measure the drawing, not the display
+  if (options.benchFrames > 0)
+    window->SetFreeRunning(true);  // measure the drawing, not the display
   ls::GlRenderer renderer;
   if (!renderer.ok()) {
     std::fprintf(stderr, "longshot: the renderer could not start: %s\n", renderer.error().c_str());
@@ -298,22 +353,41 @@ int RunDesktop(const Options& options, GameApp& game) {
             break;
           }
           const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-          if (e.button.button == SDL_BUTTON_LEFT) desktop.SetMouseButton(input::MouseButton::Left, down);
-          if (e.button.button == SDL_BUTTON_RIGHT) desktop.SetMouseButton(input::MouseButton::Right, down);
+          if (e.button.button == SDL_BUTTON_LEFT)
+            desktop.SetMouseButton(input::MouseButton::Left, down);
+          if (e.button.button == SDL_BUTTON_RIGHT)
+            desktop.SetMouseButton(input::MouseButton::Right, down);
           break;
         }
-        case SDL_MOUSEWHEEL: desktop.AddWheel(float(e.wheel.y)); break;
-        case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+        case SDL_MOUSEWHEEL:
+          desktop.AddWheel(float(e.wheel.y));
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          SDL_GameControllerOpen(e.cdevice.which);
+          break;
         case SDL_CONTROLLERAXISMOTION: {
           const float v = float(e.caxis.value) / 32767.0f;
           switch (e.caxis.axis) {
-            case SDL_CONTROLLER_AXIS_LEFTX: desktop.SetPadAxis(input::PadAxis::LeftX, v); break;
-            case SDL_CONTROLLER_AXIS_LEFTY: desktop.SetPadAxis(input::PadAxis::LeftY, -v); break;
-            case SDL_CONTROLLER_AXIS_RIGHTX: desktop.SetPadAxis(input::PadAxis::RightX, v); break;
-            case SDL_CONTROLLER_AXIS_RIGHTY: desktop.SetPadAxis(input::PadAxis::RightY, -v); break;
-            case SDL_CONTROLLER_AXIS_TRIGGERLEFT: desktop.SetPadAxis(input::PadAxis::LeftTrigger, v); break;
-            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: desktop.SetPadAxis(input::PadAxis::RightTrigger, v); break;
-            default: break;
+            case SDL_CONTROLLER_AXIS_LEFTX:
+              desktop.SetPadAxis(input::PadAxis::LeftX, v);
+              break;
+            case SDL_CONTROLLER_AXIS_LEFTY:
+              desktop.SetPadAxis(input::PadAxis::LeftY, -v);
+              break;
+            case SDL_CONTROLLER_AXIS_RIGHTX:
+              desktop.SetPadAxis(input::PadAxis::RightX, v);
+              break;
+            case SDL_CONTROLLER_AXIS_RIGHTY:
+              desktop.SetPadAxis(input::PadAxis::RightY, -v);
+              break;
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+              desktop.SetPadAxis(input::PadAxis::LeftTrigger, v);
+              break;
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+              desktop.SetPadAxis(input::PadAxis::RightTrigger, v);
+              break;
+            default:
+              break;
           }
           break;
         }
@@ -321,21 +395,31 @@ int RunDesktop(const Options& options, GameApp& game) {
         case SDL_CONTROLLERBUTTONUP: {
           const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
           switch (e.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_DPAD_UP: desktop.SetPadButton(input::PadButton::DpadUp, down); break;
-            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: desktop.SetPadButton(input::PadButton::DpadDown, down); break;
-            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: desktop.SetPadButton(input::PadButton::DpadLeft, down); break;
-            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: desktop.SetPadButton(input::PadButton::DpadRight, down); break;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP:
+              desktop.SetPadButton(input::PadButton::DpadUp, down);
+              break;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+              desktop.SetPadButton(input::PadButton::DpadDown, down);
+              break;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+              desktop.SetPadButton(input::PadButton::DpadLeft, down);
+              break;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+              desktop.SetPadButton(input::PadButton::DpadRight, down);
+              break;
             case SDL_CONTROLLER_BUTTON_BACK:
               if (down) ls::Input::QueueKeyDown(ls::KeyCode::Escape);
               break;
-            default: break;
+            default:
+              break;
           }
           break;
         }
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) desktop.ReleaseAll();
           break;
-        default: break;
+        default:
+          break;
       }
     });
     if (!open || ls::Application::quitRequested()) break;
@@ -353,22 +437,23 @@ int RunDesktop(const Options& options, GameApp& game) {
       window->SetMouseCaptured(false);
       desktop.ReleaseAll();  // nothing stays held while the player answers
     }
-    const bool last_frame =
-        (options.frames > 0 && frame >= options.frames) || (options.seconds > 0 && now - opened >= options.seconds);
+    const bool last_frame = (options.frames > 0 && frame >= options.frames) ||
+                            (options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;
     window->EndFrame(last_frame ? options.screenshot : "", &saved);
     if (options.benchFrames > 0) {
       frame_times.push_back(window->Seconds() - now);
       if (long(frame_times.size()) >= options.benchFrames) {
         std::sort(frame_times.begin(), frame_times.end());
-        std::printf("median frame: %.3f ms over %zu frames\n", frame_times[frame_times.size() / 2] * 1000.0,
-                    frame_times.size());
+        std::printf("median frame: %.3f ms over %zu frames\n",
+                    frame_times[frame_times.size() / 2] * 1000.0, frame_times.size());
         break;
       }
     }
     if (last_frame) {
       if (!saved) {
-        std::fprintf(stderr, "longshot: could not write the screenshot %s\n", options.screenshot.c_str());
+        std::fprintf(stderr, "longshot: could not write the screenshot %s\n",
+                     options.screenshot.c_str());
         engine.SetOutput(nullptr);
         return 2;
       }

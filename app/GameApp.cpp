@@ -12,14 +12,15 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/Reflection.h"
 #include "engine/SqlitePrefStorage.h"
 #include "engine/Time.h"
-#include "engine/Reflection.h"
 
 namespace app {
 
 const char* Usage() {
-  return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] [--offline]\n"
+  return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] "
+         "[--offline]\n"
          "                [--scene NAME] [--level N] [--screenshot PATH --frames N|--seconds S]\n"
          "                [--bench-frames N]\n"
          "  (no option)      play in a window\n"
@@ -48,20 +49,34 @@ Options ParseOptions(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (!std::strcmp(arg, "--headless")) o.headless = true;
-    else if (!std::strcmp(arg, "--demo")) o.demo = true;
-    else if (!std::strcmp(arg, "--offline")) o.offline = true;
-    else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) o.help = true;
-    else if (!std::strcmp(arg, "--script")) o.script = value("--script");
-    else if (!std::strcmp(arg, "--profile")) o.profile = value("--profile");
-    else if (!std::strcmp(arg, "--data")) o.data = value("--data");
-    else if (!std::strcmp(arg, "--scene")) o.scene = value("--scene");
-    else if (!std::strcmp(arg, "--level")) o.level = std::atoi(value("--level").c_str());
-    else if (!std::strcmp(arg, "--screenshot")) o.screenshot = value("--screenshot");
-    else if (!std::strcmp(arg, "--frames")) o.frames = std::atol(value("--frames").c_str());
-    else if (!std::strcmp(arg, "--seconds")) o.seconds = std::atof(value("--seconds").c_str());
-    else if (!std::strcmp(arg, "--bench-frames")) o.benchFrames = std::atol(value("--bench-frames").c_str());
-    else o.error = std::string("unknown option ") + arg;
+    if (!std::strcmp(arg, "--headless"))
+      o.headless = true;
+    else if (!std::strcmp(arg, "--demo"))
+      o.demo = true;
+    else if (!std::strcmp(arg, "--offline"))
+      o.offline = true;
+    else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h"))
+      o.help = true;
+    else if (!std::strcmp(arg, "--script"))
+      o.script = value("--script");
+    else if (!std::strcmp(arg, "--profile"))
+      o.profile = value("--profile");
+    else if (!std::strcmp(arg, "--data"))
+      o.data = value("--data");
+    else if (!std::strcmp(arg, "--scene"))
+      o.scene = value("--scene");
+    else if (!std::strcmp(arg, "--level"))
+      o.level = std::atoi(value("--level").c_str());
+    else if (!std::strcmp(arg, "--screenshot"))
+      o.screenshot = value("--screenshot");
+    else if (!std::strcmp(arg, "--frames"))
+      o.frames = std::atol(value("--frames").c_str());
+    else if (!std::strcmp(arg, "--seconds"))
+      o.seconds = std::atof(value("--seconds").c_str());
+    else if (!std::strcmp(arg, "--bench-frames"))
+      o.benchFrames = std::atol(value("--bench-frames").c_str());
+    else
+      o.error = std::string("unknown option ") + arg;
     if (!o.error.empty()) break;
   }
   return o;
@@ -86,7 +101,9 @@ GameApp::GameApp(const Options& options) {
   Start();
 }
 
-GameApp::~GameApp() { Stop(); }
+GameApp::~GameApp() {
+  Stop();
+}
 
 void GameApp::Stop() {
   input_.reset();

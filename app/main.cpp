@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   try {
     game = std::make_unique<app::GameApp>(options);
   } catch (const content::DataError& e) {
-    std::fprintf(stderr, "longshot: the game data is broken: %s\nReinstall the game or restore the file.\n",
+    std::fprintf(stderr,
+                 "longshot: the game data is broken: %s\nReinstall the game or restore the file.\n",
                  e.what());
     ls::PrefStore::Close();
     return 2;

@@ -33,16 +33,19 @@ class Node {
     if (!value_.is_object()) Fail("an object");
     auto it = value_.find(key);
     if (it == value_.end())
-      throw DataError(file_ + ": " + (path_.empty() ? "/" : path_) + ": expected a field \"" + key + "\"");
+      throw DataError(file_ + ": " + (path_.empty() ? "/" : path_) + ": expected a field \"" + key +
+                      "\"");
     return Node(*it, file_, path_ + "/" + key);
   }
-  Node operator[](size_t i) const { return Node(value_.at(i), file_, path_ + "/" + std::to_string(i)); }
+  Node operator[](size_t i) const {
+    return Node(value_.at(i), file_, path_ + "/" + std::to_string(i));
+  }
 
   size_t Array(size_t at_least, const std::string& what) const {
     if (!value_.is_array()) Fail("an array of " + what);
     if (value_.size() < at_least)
-      throw DataError(file_ + ": " + path_ + ": expected " + std::to_string(at_least) + " " + what + ", got " +
-                      std::to_string(value_.size()));
+      throw DataError(file_ + ": " + path_ + ": expected " + std::to_string(at_least) + " " + what +
+                      ", got " + std::to_string(value_.size()));
     return value_.size();
   }
   int Int(int min = INT32_MIN) const {
@@ -72,8 +75,8 @@ class Node {
     return value_.get<std::string>();
   }
   glm::vec3 Vec3() const {
-    if (!value_.is_array() || value_.size() != 3 || !value_[0].is_number() || !value_[1].is_number() ||
-        !value_[2].is_number())
+    if (!value_.is_array() || value_.size() != 3 || !value_[0].is_number() ||
+        !value_[1].is_number() || !value_[2].is_number())
       Fail("three numbers [x, y, z]");
     return {value_[0].get<float>(), value_[1].get<float>(), value_[2].get<float>()};
   }
@@ -108,7 +111,8 @@ DayMission ReadMission(const Node& node, int mode, size_t levels) {
     l.playerStart = level["playerStart"]["position"].Vec3();
     l.playerYaw = level["playerStart"]["yaw"].Float();
     Node enemies = level["enemies"];
-    for (size_t e = 0, n = enemies.Array(1, "enemy positions"); e < n; ++e) l.enemies.push_back(enemies[e].Vec3());
+    for (size_t e = 0, n = enemies.Array(1, "enemy positions"); e < n; ++e)
+      l.enemies.push_back(enemies[e].Vec3());
     l.goal = level["goal"].Vec3();
     Node scenery = level["scenery"];
     for (size_t b = 0, n = scenery.Array(0, "blocks"); b < n; ++b)
@@ -152,10 +156,12 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   data.campaign = ReadMission(top["ComaignMode"], 2, 5);
   Node loadout = top["loadout"];
   Node slots = loadout["slots"];
-  for (size_t i = 0, n = slots.Array(11, "weapon slots"); i < n; ++i) data.loadout.slots.push_back(slots[i].String());
+  for (size_t i = 0, n = slots.Array(11, "weapon slots"); i < n; ++i)
+    data.loadout.slots.push_back(slots[i].String());
   data.loadout.shopGuns = loadout["shopGuns"].Int(1);
   if (size_t(data.loadout.shopGuns) + 2 > data.loadout.slots.size())
-    loadout["shopGuns"].Fail("at most " + std::to_string(data.loadout.slots.size() - 2) + " (one slot each from slot 2)");
+    loadout["shopGuns"].Fail("at most " + std::to_string(data.loadout.slots.size() - 2) +
+                             " (one slot each from slot 2)");
   const std::filesystem::path ads_file = folder / "ads.json";
   const json ads = ReadJson(ads_file);
   data.ads = ReadAds(Node(ads, ads_file.string(), "")["mediator"]);
@@ -170,13 +176,17 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   return data;
 }
 
-void Load(const std::filesystem::path& folder) { Loaded() = std::make_unique<GameData>(LoadGameData(folder)); }
+void Load(const std::filesystem::path& folder) {
+  Loaded() = std::make_unique<GameData>(LoadGameData(folder));
+}
 
 const GameData& Data() {
   if (!Loaded()) throw DataError("the game data was not loaded");
   return *Loaded();
 }
 
-std::filesystem::path DefaultDataFolder() { return LONGSHOT_DATA_DIR; }
+std::filesystem::path DefaultDataFolder() {
+  return LONGSHOT_DATA_DIR;
+}
 
 }  // namespace content

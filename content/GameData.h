@@ -42,7 +42,7 @@ struct Loadout {
 
 // Settings of the ad mediator (content/data/ads.json).
 struct AdSettings {
-  int korvInitOn = 1;    // None, AtCreation, AtFirstUpdate, AtActivation
+  int korvInitOn = 1;  // None, AtCreation, AtFirstUpdate, AtActivation
   int pellanInitOn = 2;
   bool dontDestroyOnload = true;
   bool acceptConsentOnCreate = false;

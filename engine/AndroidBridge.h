@@ -21,7 +21,8 @@ class AndroidBridge {
   static constexpr char kPlayerClass[] = "games.longshot.PlayerActivity";
 
   virtual ~AndroidBridge() = default;
-  virtual JavaObject GetStaticObjectField(const std::string& class_name, const std::string& field) = 0;
+  virtual JavaObject GetStaticObjectField(const std::string& class_name,
+                                          const std::string& field) = 0;
   virtual JavaObject FindClass(const std::string& class_name) = 0;
   virtual int GetStaticIntField(JavaObject java_class, const std::string& field) = 0;
   // A new object of a class built from text ("java.lang.String").
@@ -30,7 +31,8 @@ class AndroidBridge {
                                       const std::vector<JavaArg>& args) = 0;
   virtual JavaObject CallStaticObjectMethod(JavaObject java_class, const std::string& method,
                                             const std::vector<JavaArg>& args) = 0;
-  virtual void CallVoidMethod(JavaObject target, const std::string& method, const std::vector<JavaArg>& args) = 0;
+  virtual void CallVoidMethod(JavaObject target, const std::string& method,
+                              const std::vector<JavaArg>& args) = 0;
   // Hands the runnable to the activity's interface thread.
   virtual void RunOnUiThread(JavaObject activity, std::function<void()> runnable) = 0;
 

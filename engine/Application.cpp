@@ -14,7 +14,8 @@ std::string SchemeOf(const std::string& url) {
   if (colon == std::string::npos || colon == 0) return "";
   std::string scheme = url.substr(0, colon);
   for (char& ch : scheme) {
-    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '+' && ch != '-' && ch != '.') return "";
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '+' && ch != '-' && ch != '.')
+      return "";
     ch = char(std::tolower(static_cast<unsigned char>(ch)));
   }
   return scheme;
@@ -23,12 +24,14 @@ std::string SchemeOf(const std::string& url) {
 }  // namespace
 
 void Application::SetInternetReachable(bool reachable) {
-  reachability_ = reachable ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
+  reachability_ =
+      reachable ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
 }
 
 void Application::OpenURL(const std::string& url) {
   const std::string scheme = SchemeOf(url);
-  const bool allowed = std::find(allowedSchemes_.begin(), allowedSchemes_.end(), scheme) != allowedSchemes_.end();
+  const bool allowed =
+      std::find(allowedSchemes_.begin(), allowedSchemes_.end(), scheme) != allowedSchemes_.end();
   const bool clean = std::none_of(url.begin(), url.end(), [](char ch) {
     return std::iscntrl(static_cast<unsigned char>(ch)) || ch == ' ';
   });

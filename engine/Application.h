@@ -8,7 +8,11 @@
 
 namespace ls {
 
-enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class Reachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 class Application {
@@ -26,7 +30,9 @@ class Application {
   // is logged and dropped. The opener receives the address as one argument.
   static void OpenURL(const std::string& url);
   static void AllowScheme(const std::string& scheme);
-  static void SetOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+  static void SetOpener(std::function<void(const std::string&)> opener) {
+    opener_ = std::move(opener);
+  }
   // Addresses opened so far (kept for tests and scenarios).
   static const std::vector<std::string>& openedUrls() { return opened_; }
   static void ClearOpenedUrls() { opened_.clear(); }
@@ -39,7 +45,8 @@ class Application {
 
  private:
   // Read by the ad networks' threads too.
-  static inline std::atomic<Reachability> reachability_ = Reachability::ReachableViaLocalAreaNetwork;
+  static inline std::atomic<Reachability> reachability_ =
+      Reachability::ReachableViaLocalAreaNetwork;
   static inline std::vector<std::string> allowedSchemes_ = {"http", "https"};
   static inline std::function<void(const std::string&)> opener_;
   static inline std::vector<std::string> opened_;

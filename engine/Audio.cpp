@@ -36,9 +36,13 @@ AudioClip* AudioClip::Find(const std::string& clip_name) {
   return it == Clips().end() ? nullptr : it->second.get();
 }
 
-Wait WaitForClip(const AudioClip* clip) { return WaitSeconds(clip ? clip->length : 0.0); }
+Wait WaitForClip(const AudioClip* clip) {
+  return WaitSeconds(clip ? clip->length : 0.0);
+}
 
-AudioSource::AudioSource() { Sources().push_back(this); }
+AudioSource::AudioSource() {
+  Sources().push_back(this);
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),
@@ -52,7 +56,9 @@ AudioSource::AudioSource(const AudioSource& other)
   Sources().push_back(this);
 }
 
-AudioSource::~AudioSource() { std::erase(Sources(), this); }
+AudioSource::~AudioSource() {
+  std::erase(Sources(), this);
+}
 
 void AudioSource::Play() {
   playing_ = true;
@@ -74,7 +80,9 @@ void AudioSource::Stop() {
   oneShots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
+bool AudioSource::isPlaying() const {
+  return (playing_ && !paused_) || !oneShots_.empty();
+}
 
 void AudioSource::Advance(float real_seconds) {
   if (AudioListener::pause && !ignoreListenerPause) return;
@@ -108,15 +116,16 @@ void AudioSource::AdvanceAll(float real_seconds) {
   for (AudioSource* source : Sources()) source->Advance(real_seconds);
 }
 
-const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
+const std::vector<AudioSource*>& AudioSource::All() {
+  return Sources();
+}
 
 void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
-  c("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)("loop", &AudioSource::loop)
-      ("plays", &AudioSource::plays)
+  c("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)("loop", &AudioSource::loop)(
+      "plays", &AudioSource::plays)
       .property<bool>("isPlaying", [](AudioSource& s) { return s.isPlaying(); })
-      .property<std::string>("clip", [](AudioSource& s) {
-        return s.clip ? s.clip->name : std::string("none");
-      })
+      .property<std::string>(
+          "clip", [](AudioSource& s) { return s.clip ? s.clip->name : std::string("none"); })
       .op("Play", &AudioSource::Play)
       .op("Stop", &AudioSource::Stop);
 }

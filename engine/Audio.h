@@ -16,7 +16,7 @@ class AudioClip final : public Object {
   AudioClip(std::string clip_name, float seconds, float hertz)
       : name(std::move(clip_name)), length(seconds), frequency(hertz) {}
   std::string name;
-  float length = 0.0f;      // seconds
+  float length = 0.0f;       // seconds
   float frequency = 440.0f;  // pitch of the generated tone
 
   std::string DisplayName() const override { return name; }

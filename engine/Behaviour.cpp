@@ -13,7 +13,8 @@ Behaviour::~Behaviour() {
   if (Engine* engine = Engine::Current()) {
     engine->sequencer().StopAll(*this);
     engine->sequencer().CancelInvoke(*this, "");
-    if (hookSlots_[0] >= 0 || hookSlots_[1] >= 0 || hookSlots_[2] >= 0) engine->UnregisterHooks(*this);
+    if (hookSlots_[0] >= 0 || hookSlots_[1] >= 0 || hookSlots_[2] >= 0)
+      engine->UnregisterHooks(*this);
   }
 }
 
@@ -47,7 +48,9 @@ void Behaviour::StopSequence(std::string_view operation) {
   Engine::Get().sequencer().Stop(*this, operation);
 }
 
-void Behaviour::StopAllSequences() { Engine::Get().sequencer().StopAll(*this); }
+void Behaviour::StopAllSequences() {
+  Engine::Get().sequencer().StopAll(*this);
+}
 
 void Behaviour::Invoke(std::string_view operation, float seconds) {
   Engine::Get().sequencer().Invoke(*this, std::string(operation), seconds, -1.0);
@@ -62,7 +65,9 @@ void Behaviour::CancelInvoke(std::string_view operation) {
   Engine::Get().sequencer().CancelInvoke(*this, operation);
 }
 
-void Behaviour::CancelInvoke() { Engine::Get().sequencer().CancelInvoke(*this, ""); }
+void Behaviour::CancelInvoke() {
+  Engine::Get().sequencer().CancelInvoke(*this, "");
+}
 
 bool Behaviour::IsInvoking(std::string_view operation) const {
   return Engine::Get().sequencer().IsInvoking(*this, operation);

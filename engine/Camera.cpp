@@ -17,8 +17,8 @@ Camera* Camera::main() {
 }
 
 void Camera::Describe(ClassBuilder<Camera>& c) {
-  c("fieldOfView", &Camera::fieldOfView)("nearClip", &Camera::nearClip)("farClip", &Camera::farClip)
-      ("depth", &Camera::depth);
+  c("fieldOfView", &Camera::fieldOfView)("nearClip", &Camera::nearClip)(
+      "farClip", &Camera::farClip)("depth", &Camera::depth);
 }
 LS_REGISTER_CLASS(Camera);
 

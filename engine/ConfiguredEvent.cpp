@@ -12,11 +12,14 @@ void ConfiguredEvent::Add(Component* target, std::string operation, Value argume
   calls_.push_back({target, std::move(operation), {Arg{std::move(argument), nullptr}}});
 }
 
-void ConfiguredEvent::AddObjectArgument(Component* target, std::string operation, Object* argument) {
+void ConfiguredEvent::AddObjectArgument(Component* target, std::string operation,
+                                        Object* argument) {
   calls_.push_back({target, std::move(operation), {Arg{{}, argument}}});
 }
 
-void ConfiguredEvent::Invoke() const { Invoke(Value()); }
+void ConfiguredEvent::Invoke() const {
+  Invoke(Value());
+}
 
 void ConfiguredEvent::Invoke(const Value& value) const {
   // Copies: a call may change this event (a button rewiring itself).
@@ -27,7 +30,8 @@ void ConfiguredEvent::Invoke(const Value& value) const {
     if (!target) continue;
     std::vector<Arg> args = call.args;
     const OpDesc* op = target->classInfo() ? target->classInfo()->FindOp(call.operation) : nullptr;
-    if (op && args.empty() && op->args.size() == 1 && !value.IsNone()) args.push_back({value, nullptr});
+    if (op && args.empty() && op->args.size() == 1 && !value.IsNone())
+      args.push_back({value, nullptr});
     CallOperation(*target, call.operation, args);
   }
   for (const auto& listener : listeners) listener();
@@ -38,7 +42,8 @@ bool CallOperation(Component& target, const std::string& operation, const std::v
   const ClassInfo* info = target.classInfo();
   const OpDesc* op = info ? info->FindOp(operation) : nullptr;
   if (!op) {
-    Log::Write(target.className() + " on " + target.DisplayName() + " has no operation " + operation);
+    Log::Write(target.className() + " on " + target.DisplayName() + " has no operation " +
+               operation);
     return false;
   }
   if (op->args.size() != args.size()) {

@@ -139,7 +139,9 @@ void Engine::RunDelayedCalls() {
   std::erase_if(timedRemovals_, [](const TimedRemoval& t) { return !t.object; });
 }
 
-void Engine::ResumeSequences() { sequencer_.ResumeDue(); }
+void Engine::ResumeSequences() {
+  sequencer_.ResumeDue();
+}
 
 void Engine::DrainMainThreadQueue() {
   // Services catch up with the clock first, so that what they raised for
@@ -308,9 +310,8 @@ void Engine::LoadScene(std::string_view scene_name) {
 
 void Engine::LoadScene(int build_index) {
   if (build_index < 0 || size_t(build_index) >= buildTable_.size()) {
-    Log::Write("Scene #" + std::to_string(build_index) +
-               " cannot be loaded: the build table has " + std::to_string(buildTable_.size()) +
-               " scenes");
+    Log::Write("Scene #" + std::to_string(build_index) + " cannot be loaded: the build table has " +
+               std::to_string(buildTable_.size()) + " scenes");
     return;
   }
   pendingLoad_ = build_index;
@@ -540,7 +541,8 @@ void TellBehaviours(Collider& self, Collider& other, Hook hook) {
 void Engine::DeliverTriggerEnter(Collider& a, Collider& b) {
   Ref<Collider> ra(&a), rb(&b);
   TellBehaviours(a, b, [](Behaviour& h, Collider& other) { h.OnTriggerEnter(other); });
-  if (ra && rb) TellBehaviours(b, a, [](Behaviour& h, Collider& other) { h.OnTriggerEnter(other); });
+  if (ra && rb)
+    TellBehaviours(b, a, [](Behaviour& h, Collider& other) { h.OnTriggerEnter(other); });
 }
 
 void Engine::DeliverTriggerStay(Collider& a, Collider& b) {

@@ -37,8 +37,8 @@ class PhysicsSystem {
   virtual void Step(float seconds) = 0;
   // Hands the contacts found during the step to the behaviours' hooks.
   virtual void DeliverContacts() = 0;
-  virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
-                       int layer_mask) = 0;
+  virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+                       RaycastHit* hit, int layer_mask) = 0;
 };
 // Work outside the main thread that keeps time with the game (the ad
 // networks): advanced to the frame's real time just before queued events
@@ -148,7 +148,9 @@ class Engine {
   MainThreadQueue& mainThreadQueue() { return queue_; }
   Sequencer& sequencer() { return sequencer_; }
   // Called after each scene load, with the new scene.
-  void OnSceneLoaded(std::function<void(Scene&)> listener) { sceneLoaded_.push_back(std::move(listener)); }
+  void OnSceneLoaded(std::function<void(Scene&)> listener) {
+    sceneLoaded_.push_back(std::move(listener));
+  }
 
   // ---- Lifecycle (called by SceneObject and Behaviour) --------------------
   void ActivateBehaviour(Behaviour& behaviour);
@@ -227,8 +229,12 @@ class Engine {
 };
 
 // Shorthands for behaviours, in the engine's own words.
-inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Get().Destroy(object, delay); }
-inline void Destroy(Component* component) { Engine::Get().Destroy(component); }
+inline void Destroy(SceneObject* object, float delay = 0.0f) {
+  Engine::Get().Destroy(object, delay);
+}
+inline void Destroy(Component* component) {
+  Engine::Get().Destroy(component);
+}
 inline SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr) {
   return Engine::Get().Instantiate(original, parent);
 }

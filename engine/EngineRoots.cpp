@@ -32,9 +32,11 @@ struct ApplicationValues {
     f.classWide("targetFrameRate", &Time::targetFrameRate)
         .classWide("identifier", &Application::identifier)
         .classWide("isFocused", &Application::isFocused)
-        .property<Reachability>("internetReachability",
-                                [](ApplicationValues&) { return Application::internetReachability(); })
-        .property<bool>("quitRequested", [](ApplicationValues&) { return Application::quitRequested(); });
+        .property<Reachability>(
+            "internetReachability",
+            [](ApplicationValues&) { return Application::internetReachability(); })
+        .property<bool>("quitRequested",
+                        [](ApplicationValues&) { return Application::quitRequested(); });
   }
   static ApplicationValues* instance() {
     static ApplicationValues values;

@@ -8,7 +8,9 @@ bool Input::GetKeyDown(KeyCode key) {
   return std::find(down_.begin(), down_.end(), key) != down_.end();
 }
 
-void Input::QueueKeyDown(KeyCode key) { queued_.push_back(key); }
+void Input::QueueKeyDown(KeyCode key) {
+  queued_.push_back(key);
+}
 
 void Input::BeginFrame() {
   down_.swap(queued_);

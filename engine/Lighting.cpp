@@ -15,9 +15,9 @@ void SceneLighting::SetNight() {
 }
 
 void SceneLighting::Describe(ClassBuilder<SceneLighting>& c) {
-  c("skyColor", &SceneLighting::skyColor)("sunDirection", &SceneLighting::sunDirection)
-      ("sunStrength", &SceneLighting::sunStrength)("ambient", &SceneLighting::ambient)
-      ("fogDistance", &SceneLighting::fogDistance)
+  c("skyColor", &SceneLighting::skyColor)("sunDirection", &SceneLighting::sunDirection)(
+      "sunStrength", &SceneLighting::sunStrength)("ambient", &SceneLighting::ambient)(
+      "fogDistance", &SceneLighting::fogDistance)
       .op("SetNight", &SceneLighting::SetNight);
 }
 LS_REGISTER_CLASS(SceneLighting);
@@ -45,8 +45,8 @@ glm::vec3 Rain::DropAt(int i, double time, const glm::vec3& eye) const {
 }
 
 void Rain::Describe(ClassBuilder<Rain>& c) {
-  c("drops", &Rain::drops)("radius", &Rain::radius)("height", &Rain::height)("fallSpeed", &Rain::fallSpeed)
-      ("streak", &Rain::streak)("color", &Rain::color);
+  c("drops", &Rain::drops)("radius", &Rain::radius)("height", &Rain::height)(
+      "fallSpeed", &Rain::fallSpeed)("streak", &Rain::streak)("color", &Rain::color);
 }
 LS_REGISTER_CLASS(Rain);
 

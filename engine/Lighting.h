@@ -30,7 +30,7 @@ class SceneLighting : public Component {
 class Rain : public Component {
  public:
   int drops = 1500;
-  float radius = 14.0f;     // of the column about the camera, metres
+  float radius = 14.0f;  // of the column about the camera, metres
   float height = 10.0f;
   float fallSpeed = 12.0f;  // metres per second
   float streak = 0.45f;     // length of a falling drop as drawn

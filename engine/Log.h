@@ -3,8 +3,8 @@
 //
 // The most recent lines (kMemoryLines) are kept in memory so that tests and
 // scenarios can read what was logged; front ends add writers (stderr, a log
-// file) that see each line as it is logged. Logging happens on the main thread; Write() from another
-// thread is safe but its lines interleave only at line granularity.
+// file) that see each line as it is logged. Logging happens on the main thread; Write() from
+// another thread is safe but its lines interleave only at line granularity.
 #include <deque>
 #include <functional>
 #include <mutex>

@@ -2,7 +2,8 @@
 
 #include "engine/Register.h"
 
-LS_ENUM_NAMES(ls::Primitive, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3}, {"Plane", 4});
+LS_ENUM_NAMES(ls::Primitive, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3},
+              {"Plane", 4});
 
 namespace ls {
 

@@ -12,7 +12,8 @@ void NavMeshSurface::BuildNavMesh() {
 }
 
 void NavMeshSurface::Describe(ClassBuilder<NavMeshSurface>& c) {
-  c("builds", &NavMeshSurface::builds)("built", &NavMeshSurface::built).op("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
+  c("builds", &NavMeshSurface::builds)("built", &NavMeshSurface::built)
+      .op("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
 }
 LS_REGISTER_CLASS(NavMeshSurface);
 
@@ -24,8 +25,8 @@ void NavMeshAgent::SetDestination(const glm::vec3& target) {
 }
 
 void NavMeshAgent::Describe(ClassBuilder<NavMeshAgent>& c) {
-  c("speed", &NavMeshAgent::speed)("stoppingDistance", &NavMeshAgent::stoppingDistance)
-      ("remainingDistance", &NavMeshAgent::remainingDistance)("onSurface", &NavMeshAgent::onSurface)
+  c("speed", &NavMeshAgent::speed)("stoppingDistance", &NavMeshAgent::stoppingDistance)(
+      "remainingDistance", &NavMeshAgent::remainingDistance)("onSurface", &NavMeshAgent::onSurface)
       .op("Stop", &NavMeshAgent::Stop);
 }
 LS_REGISTER_CLASS(NavMeshAgent);

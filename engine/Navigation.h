@@ -25,7 +25,7 @@ class NavMeshSurface : public Component {
  public:
   // Rebuilds the surface from the static colliders active at this moment.
   void BuildNavMesh();
-  int builds = 0;  // rebuilds since the scene loaded
+  int builds = 0;      // rebuilds since the scene loaded
   bool built = false;  // the last rebuild produced a surface
 
   static void Describe(ClassBuilder<NavMeshSurface>& c);

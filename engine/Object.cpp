@@ -55,6 +55,8 @@ Object* Object::Resolve(uint32_t slot, uint32_t generation) {
   return s.generation == generation ? s.object : nullptr;
 }
 
-size_t Object::LiveCount() { return live_count; }
+size_t Object::LiveCount() {
+  return live_count;
+}
 
 }  // namespace ls

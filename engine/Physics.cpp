@@ -19,7 +19,9 @@ std::vector<Collider*>& Colliders() {
 
 }  // namespace
 
-Collider::Collider() { Colliders().push_back(this); }
+Collider::Collider() {
+  Colliders().push_back(this);
+}
 Collider::Collider(const Collider& other)
     : Component(other),
       isTrigger(other.isTrigger),
@@ -30,13 +32,17 @@ Collider::Collider(const Collider& other)
       height(other.height) {
   Colliders().push_back(this);
 }
-Collider::~Collider() { std::erase(Colliders(), this); }
+Collider::~Collider() {
+  std::erase(Colliders(), this);
+}
 
-const std::vector<Collider*>& Collider::All() { return Colliders(); }
+const std::vector<Collider*>& Collider::All() {
+  return Colliders();
+}
 
 void Collider::Describe(ClassBuilder<Collider>& c) {
-  c("isTrigger", &Collider::isTrigger)("shape", &Collider::shape)("center", &Collider::center)("size", &Collider::size)
-      ("radius", &Collider::radius)("height", &Collider::height);
+  c("isTrigger", &Collider::isTrigger)("shape", &Collider::shape)("center", &Collider::center)(
+      "size", &Collider::size)("radius", &Collider::radius)("height", &Collider::height);
 }
 LS_REGISTER_CLASS(Collider);
 
@@ -45,13 +51,14 @@ void Rigidbody::AddRelativeForce(const glm::vec3& force) {
 }
 
 void Rigidbody::Describe(ClassBuilder<Rigidbody>& c) {
-  c("mass", &Rigidbody::mass)("isKinematic", &Rigidbody::isKinematic)("useGravity", &Rigidbody::useGravity)
-      ("velocity", &Rigidbody::velocity)("angularVelocity", &Rigidbody::angularVelocity);
+  c("mass", &Rigidbody::mass)("isKinematic", &Rigidbody::isKinematic)(
+      "useGravity", &Rigidbody::useGravity)("velocity", &Rigidbody::velocity)(
+      "angularVelocity", &Rigidbody::angularVelocity);
 }
 LS_REGISTER_CLASS(Rigidbody);
 
-bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
-                      int layer_mask) {
+bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+                      RaycastHit* hit, int layer_mask) {
   Engine* engine = Engine::Current();
   PhysicsSystem* physics = engine ? engine->physics() : nullptr;
   if (!physics || glm::length(direction) < 1e-6f) return false;

@@ -87,8 +87,8 @@ class Physics {
   static constexpr int kAllLayers = ~0;
   // The nearest solid collider along the ray, on a layer in the mask
   // (bit n for layer n). Triggers are not hit.
-  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
-                      int layer_mask = kAllLayers);
+  static bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+                      RaycastHit* hit, int layer_mask = kAllLayers);
 };
 
 }  // namespace ls

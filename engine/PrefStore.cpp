@@ -10,7 +10,9 @@ void PrefStore::Open(std::unique_ptr<PrefStorage> storage) {
   for (auto& change : storage_->LoadAll()) cache_[change.key] = std::move(change.value);
 }
 
-void PrefStore::OpenInMemory() { Open(std::make_unique<MemoryPrefStorage>()); }
+void PrefStore::OpenInMemory() {
+  Open(std::make_unique<MemoryPrefStorage>());
+}
 
 void PrefStore::Close() {
   storage_.reset();
@@ -40,11 +42,19 @@ std::string PrefStore::GetString(std::string_view key, const std::string& defaul
   return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : default_value;
 }
 
-void PrefStore::SetInt(std::string_view key, int value) { Write(key, value); }
-void PrefStore::SetFloat(std::string_view key, float value) { Write(key, value); }
-void PrefStore::SetString(std::string_view key, const std::string& value) { Write(key, value); }
+void PrefStore::SetInt(std::string_view key, int value) {
+  Write(key, value);
+}
+void PrefStore::SetFloat(std::string_view key, float value) {
+  Write(key, value);
+}
+void PrefStore::SetString(std::string_view key, const std::string& value) {
+  Write(key, value);
+}
 
-bool PrefStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool PrefStore::HasKey(std::string_view key) {
+  return Find(key) != nullptr;
+}
 
 std::vector<std::string> PrefStore::Keys() {
   std::vector<std::string> keys;

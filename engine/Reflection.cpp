@@ -65,12 +65,18 @@ const OpDesc* ClassInfo::FindOp(std::string_view op_name) const {
 
 const char* ArgKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "nothing";
-    case ArgKind::Int: return "an integer";
-    case ArgKind::Float: return "a float";
-    case ArgKind::Bool: return "true or false";
-    case ArgKind::String: return "a string";
-    case ArgKind::Object: return "an object address";
+    case ArgKind::None:
+      return "nothing";
+    case ArgKind::Int:
+      return "an integer";
+    case ArgKind::Float:
+      return "a float";
+    case ArgKind::Bool:
+      return "true or false";
+    case ArgKind::String:
+      return "a string";
+    case ArgKind::Object:
+      return "an object address";
   }
   return "?";
 }
@@ -78,12 +84,18 @@ const char* ArgKindName(ArgKind kind) {
 Value ReadSlot(const Slot& slot) {
   const TypeDesc& t = *slot.type;
   switch (t.kind) {
-    case Kind::Int: return Value(*static_cast<const int*>(slot.address));
-    case Kind::Float: return Value(*static_cast<const float*>(slot.address));
-    case Kind::Double: return Value(*static_cast<const double*>(slot.address));
-    case Kind::Bool: return Value(*static_cast<const bool*>(slot.address));
-    case Kind::String: return Value(*static_cast<const std::string*>(slot.address));
-    case Kind::Enum: return Value(t.readEnum(slot.address));
+    case Kind::Int:
+      return Value(*static_cast<const int*>(slot.address));
+    case Kind::Float:
+      return Value(*static_cast<const float*>(slot.address));
+    case Kind::Double:
+      return Value(*static_cast<const double*>(slot.address));
+    case Kind::Bool:
+      return Value(*static_cast<const bool*>(slot.address));
+    case Kind::String:
+      return Value(*static_cast<const std::string*>(slot.address));
+    case Kind::Enum:
+      return Value(t.readEnum(slot.address));
     case Kind::Vec2: {
       const float* v = static_cast<const float*>(slot.address);
       return Value(FormatFloat(v[0]) + " " + FormatFloat(v[1]));
@@ -96,8 +108,10 @@ Value ReadSlot(const Slot& slot) {
       Object* o = t.resolveRef(slot.address);
       return Value(o ? o->DisplayName() : std::string("none"));
     }
-    case Kind::Record: return Value(t.name);
-    case Kind::Array: return Value(int64_t(t.arraySize(slot.address)));
+    case Kind::Record:
+      return Value(t.name);
+    case Kind::Array:
+      return Value(int64_t(t.arraySize(slot.address)));
   }
   return {};
 }

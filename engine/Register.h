@@ -43,10 +43,10 @@ struct EnumNames {
   static constexpr bool kNamed = false;
 };
 
-#define LS_ENUM_NAMES(E, ...)                                           \
-  template <>                                                           \
-  struct ls::EnumNames<E> {                                             \
-    static constexpr bool kNamed = true;                                \
+#define LS_ENUM_NAMES(E, ...)                                                       \
+  template <>                                                                       \
+  struct ls::EnumNames<E> {                                                         \
+    static constexpr bool kNamed = true;                                            \
     static std::vector<std::pair<std::string, int>> Get() { return {__VA_ARGS__}; } \
   }
 
@@ -79,7 +79,9 @@ template <class T>
 using ElementOf = typename T::value_type;
 
 template <class T>
-concept Describable = requires(Fields<T>& f) { T::Describe(f); };
+concept Describable = requires(Fields<T>& f) {
+  T::Describe(f);
+};
 
 template <class T>
 TypeDesc MakeTypeDesc() {
@@ -160,21 +162,31 @@ uint32_t HooksOf() {
 template <class A>
 constexpr ArgKind ArgKindOf() {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-  else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-  else if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-  else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-  else if constexpr (std::is_pointer_v<D>) return ArgKind::Object;
-  else static_assert(sizeof(D) == 0, "operations take int, float, bool, string or an object pointer");
+  if constexpr (std::is_same_v<D, int>)
+    return ArgKind::Int;
+  else if constexpr (std::is_same_v<D, float>)
+    return ArgKind::Float;
+  else if constexpr (std::is_same_v<D, bool>)
+    return ArgKind::Bool;
+  else if constexpr (std::is_same_v<D, std::string>)
+    return ArgKind::String;
+  else if constexpr (std::is_pointer_v<D>)
+    return ArgKind::Object;
+  else
+    static_assert(sizeof(D) == 0, "operations take int, float, bool, string or an object pointer");
 }
 
 template <class A>
 std::remove_cvref_t<A> ArgValue(const Arg& arg) {
   using D = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<D, int>) return int(arg.value.AsInt());
-  else if constexpr (std::is_same_v<D, float>) return float(arg.value.AsDouble());
-  else if constexpr (std::is_same_v<D, bool>) return arg.value.AsBool();
-  else if constexpr (std::is_same_v<D, std::string>) return arg.value.IsString() ? arg.value.AsString() : arg.value.ToString();
+  if constexpr (std::is_same_v<D, int>)
+    return int(arg.value.AsInt());
+  else if constexpr (std::is_same_v<D, float>)
+    return float(arg.value.AsDouble());
+  else if constexpr (std::is_same_v<D, bool>)
+    return arg.value.AsBool();
+  else if constexpr (std::is_same_v<D, std::string>)
+    return arg.value.IsString() ? arg.value.AsString() : arg.value.ToString();
   else {
     using P = std::remove_pointer_t<D>;
     if (!arg.object) return nullptr;
@@ -182,7 +194,8 @@ std::remove_cvref_t<A> ArgValue(const Arg& arg) {
     if constexpr (std::is_same_v<std::remove_cv_t<P>, SceneObject>) {
       if (auto* c = dynamic_cast<Component*>(arg.object)) return c->object();
     } else {
-      if (auto* so = dynamic_cast<SceneObject*>(arg.object)) return so->GetComponent<std::remove_cv_t<P>>();
+      if (auto* so = dynamic_cast<SceneObject*>(arg.object))
+        return so->GetComponent<std::remove_cv_t<P>>();
     }
     return nullptr;
   }
@@ -215,8 +228,7 @@ template <class T>
 class Fields {
  public:
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  Fields& operator()(std::string name, M C::*member) {
+  requires std::is_base_of_v<C, T> Fields& operator()(std::string name, M C::*member) {
     FieldDesc f;
     f.name = std::move(name);
     f.type = &TypeOf<M>();
@@ -273,8 +285,7 @@ template <class T>
 class ClassBuilder : public Fields<T> {
  public:
   template <class M, class C>
-    requires std::is_base_of_v<C, T>
-  ClassBuilder& operator()(std::string name, M C::*member) {
+  requires std::is_base_of_v<C, T> ClassBuilder& operator()(std::string name, M C::*member) {
     Fields<T>::operator()(std::move(name), member);
     return *this;
   }
@@ -290,23 +301,23 @@ class ClassBuilder : public Fields<T> {
   }
 
   template <class R, class C, class... A>
-    requires std::is_base_of_v<C, T>
-  ClassBuilder& op(std::string name, R (C::*fn)(A...)) {
+  requires std::is_base_of_v<C, T> ClassBuilder& op(std::string name, R (C::*fn)(A...)) {
     return AddOp<R>(std::move(name), {detail::ArgKindOf<A>()...},
                     [fn](T& t, const std::vector<Arg>& a) -> R {
-                      return [&]<size_t... I>(std::index_sequence<I...>) -> R {
+                      return [&]<size_t... I>(std::index_sequence<I...>)->R {
                         return (t.*fn)(detail::ArgValue<A>(a[I])...);
-                      }(std::index_sequence_for<A...>{});
+                      }
+                      (std::index_sequence_for<A...>{});
                     });
   }
   template <class R, class C, class... A>
-    requires std::is_base_of_v<C, T>
-  ClassBuilder& op(std::string name, R (C::*fn)(A...) const) {
+  requires std::is_base_of_v<C, T> ClassBuilder& op(std::string name, R (C::*fn)(A...) const) {
     return AddOp<R>(std::move(name), {detail::ArgKindOf<A>()...},
                     [fn](T& t, const std::vector<Arg>& a) -> R {
-                      return [&]<size_t... I>(std::index_sequence<I...>) -> R {
+                      return [&]<size_t... I>(std::index_sequence<I...>)->R {
                         return (t.*fn)(detail::ArgValue<A>(a[I])...);
-                      }(std::index_sequence_for<A...>{});
+                      }
+                      (std::index_sequence_for<A...>{});
                     });
   }
 
@@ -354,7 +365,8 @@ bool RegisterClass(std::string name) {
 // Registers a class-wide root that is not a component (the game registry).
 template <class T>
 bool RegisterRoot(std::string name, T* (*instance)()) {
-  ClassRegistry::AddRoot({std::move(name), &TypeOf<T>(), [instance]() -> void* { return instance(); }});
+  ClassRegistry::AddRoot(
+      {std::move(name), &TypeOf<T>(), [instance]() -> void* { return instance(); }});
   return true;
 }
 

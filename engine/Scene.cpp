@@ -27,7 +27,9 @@ SceneObject& Scene::CreateObject(std::string object_name) {
   return object;
 }
 
-SceneObject* Scene::Find(std::string_view path) const { return FindAlong(roots_, path); }
+SceneObject* Scene::Find(std::string_view path) const {
+  return FindAlong(roots_, path);
+}
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
   object->SetScene(this);

@@ -17,7 +17,8 @@ namespace ls {
 
 class Scene {
  public:
-  Scene(std::string scene_name, int build_index) : name_(std::move(scene_name)), buildIndex_(build_index) {}
+  Scene(std::string scene_name, int build_index)
+      : name_(std::move(scene_name)), buildIndex_(build_index) {}
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;

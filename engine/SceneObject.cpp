@@ -60,7 +60,8 @@ SceneObject& SceneObject::CreateChild(std::string child_name) {
   return raw;
 }
 
-Component* SceneObject::AttachComponent(std::unique_ptr<Component> component, std::type_index type) {
+Component* SceneObject::AttachComponent(std::unique_ptr<Component> component,
+                                        std::type_index type) {
   Component* raw = component.get();
   raw->object_ = this;
   raw->class_ = ClassRegistry::Of(type);

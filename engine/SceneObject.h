@@ -154,7 +154,8 @@ class SceneObject final : public Object {
   template <class Fn>
   void ForEachInTree(Fn&& fn) {
     fn(*this);
-    for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->ForEachInTree(fn);
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+      transform_.children_[i]->ForEachInTree(fn);
   }
 
   std::string DisplayName() const override { return name; }

@@ -32,7 +32,9 @@ bool TimedSequence::ChildAwaiter::await_ready() {
   return false;
 }
 
-Sequencer::~Sequencer() { Clear(); }
+Sequencer::~Sequencer() {
+  Clear();
+}
 
 void Sequencer::Clear() {
   for (auto& r : running_)
@@ -75,9 +77,15 @@ void Sequencer::Schedule(Running& r) {
   const Wait& wait = r.handle.promise().wait;
   r.yieldedFrame = Time::frameCount;
   switch (wait.kind) {
-    case Wait::Kind::ScaledSeconds: r.target = Time::time + wait.seconds; break;
-    case Wait::Kind::RealSeconds: r.target = Time::realtimeSinceStartup + wait.seconds; break;
-    default: r.target = 0.0; break;
+    case Wait::Kind::ScaledSeconds:
+      r.target = Time::time + wait.seconds;
+      break;
+    case Wait::Kind::RealSeconds:
+      r.target = Time::realtimeSinceStartup + wait.seconds;
+      break;
+    default:
+      r.target = 0.0;
+      break;
   }
 }
 
@@ -85,10 +93,14 @@ bool Sequencer::Due(const Running& r) const {
   if (Time::frameCount <= r.yieldedFrame) return false;
   const auto& promise = r.handle.promise();
   switch (promise.wait.kind) {
-    case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::ScaledSeconds: return Time::time + kTimeEpsilon >= r.target;
-    case Wait::Kind::RealSeconds: return Time::realtimeSinceStartup + kTimeEpsilon >= r.target;
-    case Wait::Kind::Sequence: return !IsRunning(promise.awaitedSequence);
+    case Wait::Kind::NextFrame:
+      return true;
+    case Wait::Kind::ScaledSeconds:
+      return Time::time + kTimeEpsilon >= r.target;
+    case Wait::Kind::RealSeconds:
+      return Time::realtimeSinceStartup + kTimeEpsilon >= r.target;
+    case Wait::Kind::Sequence:
+      return !IsRunning(promise.awaitedSequence);
   }
   return false;
 }
@@ -155,7 +167,8 @@ size_t Sequencer::RunningCount() const {
 }
 
 void Sequencer::Invoke(Behaviour& owner, std::string name, double seconds, double repeat_interval) {
-  calls_.push_back({&owner, std::move(name), Time::time + std::max(0.0, seconds), repeat_interval, false});
+  calls_.push_back(
+      {&owner, std::move(name), Time::time + std::max(0.0, seconds), repeat_interval, false});
 }
 
 void Sequencer::CancelInvoke(const Behaviour& owner, std::string_view name) {

@@ -66,9 +66,14 @@ Problem Prepare(sqlite3* db) {
     char* err = nullptr;
     std::string create =
         "BEGIN;"
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-        "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";"
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT "
+        "ROWID;"
+        "PRAGMA application_id=" +
+        std::to_string(kApplicationId) +
+        ";"
+        "PRAGMA user_version=" +
+        std::to_string(kSchemaVersion) +
+        ";"
         "COMMIT;";
     code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, &err);
     if (code != SQLITE_OK) {
@@ -113,7 +118,8 @@ bool SetAside(const fs::path& path, fs::path* aside, std::string* error) {
 
 sqlite3* OpenFile(const fs::path& path, Problem* problem) {
   sqlite3* db = nullptr;
-  int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int code =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) {
     *problem = Classify(code, db);
     sqlite3_close(db);
@@ -176,26 +182,34 @@ SqlitePrefStorage::~SqlitePrefStorage() {
   sqlite3_close(db_);
 }
 
-std::string SqlitePrefStorage::Describe() const { return "the profile " + path_.string(); }
+std::string SqlitePrefStorage::Describe() const {
+  return "the profile " + path_.string();
+}
 
 std::vector<PrefStorage::Change> SqlitePrefStorage::LoadAll() {
   std::vector<Change> entries;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) !=
+      SQLITE_OK)
     return entries;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
     const unsigned char* key = sqlite3_column_text(stmt, 0);
     if (!key) continue;
     Change c{reinterpret_cast<const char*>(key), 0};
     switch (sqlite3_column_int(stmt, 1)) {
-      case kInt: c.value = int(sqlite3_column_int64(stmt, 2)); break;
-      case kFloat: c.value = float(sqlite3_column_double(stmt, 2)); break;
+      case kInt:
+        c.value = int(sqlite3_column_int64(stmt, 2));
+        break;
+      case kFloat:
+        c.value = float(sqlite3_column_double(stmt, 2));
+        break;
       case kString: {
         const unsigned char* text = sqlite3_column_text(stmt, 2);
         c.value = std::string(text ? reinterpret_cast<const char*>(text) : "");
         break;
       }
-      default: continue;  // a kind this version does not know: left as it is
+      default:
+        continue;  // a kind this version does not know: left as it is
     }
     entries.push_back(std::move(c));
   }
@@ -209,7 +223,8 @@ bool SqlitePrefStorage::Exec(const char* sql, std::string* error) {
   return false;
 }
 
-bool SqlitePrefStorage::Commit(bool wipe_first, const std::vector<Change>& changes, std::string* error) {
+bool SqlitePrefStorage::Commit(bool wipe_first, const std::vector<Change>& changes,
+                               std::string* error) {
   if (!upsert_) {
     if (error) *error = sqlite3_errmsg(db_);
     return false;

@@ -27,9 +27,15 @@ struct Wait {
   double seconds = 0.0;
 };
 
-inline Wait NextFrame() { return {Wait::Kind::NextFrame, 0.0}; }
-inline Wait WaitSeconds(double seconds) { return {Wait::Kind::ScaledSeconds, seconds}; }
-inline Wait WaitRealSeconds(double seconds) { return {Wait::Kind::RealSeconds, seconds}; }
+inline Wait NextFrame() {
+  return {Wait::Kind::NextFrame, 0.0};
+}
+inline Wait WaitSeconds(double seconds) {
+  return {Wait::Kind::ScaledSeconds, seconds};
+}
+inline Wait WaitRealSeconds(double seconds) {
+  return {Wait::Kind::RealSeconds, seconds};
+}
 Wait WaitForClip(const AudioClip* clip);
 
 class TimedSequence {

@@ -42,7 +42,8 @@ void Transform::SetPosition(const glm::vec3& world) {
     localPosition = world;
     return;
   }
-  localPosition = glm::vec3(glm::inverse(parent_->transform().localToWorld()) * glm::vec4(world, 1.0f));
+  localPosition =
+      glm::vec3(glm::inverse(parent_->transform().localToWorld()) * glm::vec4(world, 1.0f));
 }
 
 glm::quat Transform::rotation() const {
@@ -61,14 +62,20 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
-  glm::mat4 m = glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x),
-                                   glm::radians(degrees.z));
+  glm::mat4 m =
+      glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x), glm::radians(degrees.z));
   SetRotation(glm::quat_cast(m));
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
@@ -76,7 +83,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+  return rotation() * local;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& world_up) {
   glm::vec3 direction = target - position();
@@ -104,7 +113,9 @@ void Transform::Rotate(const glm::vec3& euler_degrees) {
   localRotation = localRotation * glm::quat_cast(m);
 }
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+  return parent_ ? &parent_->transform() : nullptr;
+}
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;

@@ -10,15 +10,19 @@ LS_ENUM_NAMES(ls::RenderMode, {"overlay", 0}, {"camera", 1});
 namespace ls {
 
 void RectLayout::Describe(ClassBuilder<RectLayout>& c) {
-  c("anchor", &RectLayout::anchor)("pivot", &RectLayout::pivot)("offset", &RectLayout::offset)("size", &RectLayout::size);
+  c("anchor", &RectLayout::anchor)("pivot", &RectLayout::pivot)("offset", &RectLayout::offset)(
+      "size", &RectLayout::size);
 }
 LS_REGISTER_CLASS(RectLayout);
 
-void Label::Describe(ClassBuilder<Label>& c) { c("text", &Label::text)("fontSize", &Label::fontSize); }
+void Label::Describe(ClassBuilder<Label>& c) {
+  c("text", &Label::text)("fontSize", &Label::fontSize);
+}
 LS_REGISTER_CLASS(Label);
 
 void Image::Describe(ClassBuilder<Image>& c) {
-  c("sprite", &Image::sprite)("overrideSprite", &Image::overrideSprite)("fillAmount", &Image::fillAmount);
+  c("sprite", &Image::sprite)("overrideSprite", &Image::overrideSprite)("fillAmount",
+                                                                        &Image::fillAmount);
 }
 LS_REGISTER_CLASS(Image);
 
@@ -29,12 +33,14 @@ void Slider::SetValue(float v) {
   onValueChanged.Invoke(Value(v));
 }
 
-void Slider::SetValueWithoutNotify(float v) { value_ = std::clamp(v, minValue, maxValue); }
+void Slider::SetValueWithoutNotify(float v) {
+  value_ = std::clamp(v, minValue, maxValue);
+}
 
 void Slider::Describe(ClassBuilder<Slider>& c) {
   c("minValue", &Slider::minValue)("maxValue", &Slider::maxValue)
-      .property<float>("value", [](Slider& s) { return s.value(); },
-                       [](Slider& s, float v) { s.SetValue(v); })
+      .property<float>(
+          "value", [](Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); })
       .op("SetValue", &Slider::SetValue);
 }
 LS_REGISTER_CLASS(Slider);

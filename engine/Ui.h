@@ -39,7 +39,9 @@ class Image : public Component {
   float fillAmount = 1.0f;     // 0..1, for rings and bars
   glm::vec4 color{1.0f};
   // The picture shown: the override when one is set.
-  const std::string& shownSprite() const { return overrideSprite.empty() ? sprite : overrideSprite; }
+  const std::string& shownSprite() const {
+    return overrideSprite.empty() ? sprite : overrideSprite;
+  }
   static void Describe(ClassBuilder<Image>& c);
 };
 

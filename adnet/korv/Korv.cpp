@@ -44,7 +44,9 @@ adnet::Simulation& Simulator::Network() {
   return network;
 }
 
-bool Advertisement::isSupported() { return true; }
+bool Advertisement::isSupported() {
+  return true;
+}
 
 bool Advertisement::isInitialized() {
   std::lock_guard lock(TheWorld().mutex);
@@ -64,7 +66,8 @@ void Advertisement::Initialize(const std::string&, bool) {
       std::lock_guard lock(TheWorld().mutex);
       TheWorld().initializing = false;
       // Offline, initialisation does not get through; the game asks again.
-      if (!TheWorld().initialises || ls::Application::internetReachability() == ls::Reachability::NotReachable)
+      if (!TheWorld().initialises ||
+          ls::Application::internetReachability() == ls::Reachability::NotReachable)
         return;
       TheWorld().initialized = true;
       for (const char* p : {Advertisement::kDefaultPlacement, "video", "rewardedVideo"})
@@ -80,7 +83,9 @@ void Advertisement::AddListener(std::shared_ptr<Listener> listener) {
   TheWorld().listeners.push_back(std::move(listener));
 }
 
-bool Advertisement::IsReady() { return IsReady(kDefaultPlacement); }
+bool Advertisement::IsReady() {
+  return IsReady(kDefaultPlacement);
+}
 
 bool Advertisement::IsReady(const std::string& placement) {
   if (ls::Application::internetReachability() == ls::Reachability::NotReachable) return false;
@@ -88,12 +93,15 @@ bool Advertisement::IsReady(const std::string& placement) {
   return TheWorld().initialized && !TheWorld().unready[placement] && TheWorld().showing.empty();
 }
 
-void Advertisement::Show() { Show(kDefaultPlacement); }
+void Advertisement::Show() {
+  Show(kDefaultPlacement);
+}
 
 void Advertisement::Show(const std::string& placement) {
   if (!IsReady(placement)) {
     Simulator::Network().Schedule(0.0, [placement] {
-      for (auto& listener : Listeners()) listener->OnDidError("placement " + placement + " is not ready");
+      for (auto& listener : Listeners())
+        listener->OnDidError("placement " + placement + " is not ready");
     });
     return;
   }

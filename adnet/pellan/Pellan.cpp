@@ -29,7 +29,9 @@ Fill FillOf(AdKind kind) {
 constexpr const char* kNoFill = "No fill from ad server";
 constexpr const char* kNoNetwork = "Network Error";
 
-bool Offline() { return ls::Application::internetReachability() == ls::Reachability::NotReachable; }
+bool Offline() {
+  return ls::Application::internetReachability() == ls::Reachability::NotReachable;
+}
 
 }  // namespace
 
@@ -101,7 +103,9 @@ void InterstitialAd::Show() {
   Simulator::Network().Schedule(0.0, [self] { self->OnAdOpening.Raise(); });
 }
 
-void InterstitialAd::Destroy() { state_ = AdState::Destroyed; }
+void InterstitialAd::Destroy() {
+  state_ = AdState::Destroyed;
+}
 
 std::shared_ptr<RewardBasedVideoAd> RewardBasedVideoAd::Instance() {
   std::lock_guard lock(TheWorld().mutex);
@@ -129,7 +133,8 @@ void RewardBasedVideoAd::Show() {
   });
 }
 
-std::shared_ptr<BannerView> BannerView::Create(const std::string& unit_id, AdSize size, AdPosition position) {
+std::shared_ptr<BannerView> BannerView::Create(const std::string& unit_id, AdSize size,
+                                               AdPosition position) {
   auto banner = std::make_shared<BannerView>(unit_id, size, position);
   std::lock_guard lock(TheWorld().mutex);
   TheWorld().banner = banner;
@@ -144,7 +149,9 @@ void BannerView::LoadAd(const AdRequest&) {
                                 [self] { Simulator::CompleteLoad(self, AdKind::Banner); });
 }
 
-void BannerView::Destroy() { state_ = AdState::Destroyed; }
+void BannerView::Destroy() {
+  state_ = AdState::Destroyed;
+}
 
 void Simulator::SetFill(AdKind kind, Fill fill) {
   std::shared_ptr<InterstitialAd> interstitial;
@@ -175,7 +182,8 @@ void Simulator::SetFill(AdKind kind, Fill fill) {
 
 bool Simulator::IsShowing(AdKind kind) {
   std::lock_guard lock(TheWorld().mutex);
-  if (kind == AdKind::Rewarded) return TheWorld().rewarded && TheWorld().rewarded->state_ == AdState::Showing;
+  if (kind == AdKind::Rewarded)
+    return TheWorld().rewarded && TheWorld().rewarded->state_ == AdState::Showing;
   if (kind == AdKind::Interstitial) {
     auto ad = TheWorld().interstitial.lock();
     return ad && ad->state_ == AdState::Showing;

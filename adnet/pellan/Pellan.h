@@ -86,7 +86,8 @@ enum class AdPosition { Top, Bottom };
 
 class BannerView : public std::enable_shared_from_this<BannerView> {
  public:
-  static std::shared_ptr<BannerView> Create(const std::string& unit_id, AdSize size, AdPosition position);
+  static std::shared_ptr<BannerView> Create(const std::string& unit_id, AdSize size,
+                                            AdPosition position);
   void LoadAd(const AdRequest& request);
   void Destroy();
   AdState state() const { return state_; }
@@ -100,7 +101,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   const std::string unitId;
   const AdSize size;
   const AdPosition position;
-  BannerView(std::string unit_id, AdSize s, AdPosition p) : unitId(std::move(unit_id)), size(s), position(p) {}
+  BannerView(std::string unit_id, AdSize s, AdPosition p)
+      : unitId(std::move(unit_id)), size(s), position(p) {}
 
  private:
   friend class Simulator;

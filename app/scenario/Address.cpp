@@ -91,7 +91,8 @@ std::vector<Step> ParseSteps(std::string_view rest, const std::string& address) 
 std::pair<std::string, size_t> SplitOrdinal(const std::string& segment) {
   if (segment.size() > 3 && segment.back() == ']') {
     size_t open = segment.rfind('[');
-    if (open != std::string::npos && IsDigits(std::string_view(segment).substr(open + 1, segment.size() - open - 2)))
+    if (open != std::string::npos &&
+        IsDigits(std::string_view(segment).substr(open + 1, segment.size() - open - 2)))
       return {segment.substr(0, open), size_t(std::stoul(segment.substr(open + 1)))};
   }
   return {segment, 0};
@@ -231,7 +232,8 @@ Target Walk(Target t, const std::vector<Step>& steps, std::string where) {
         break;
       default:
         t = ApplyChild(t, step, where);
-        where += step.kind == Step::Kind::Child ? "/" + step.name : "/#" + std::to_string(step.index);
+        where +=
+            step.kind == Step::Kind::Child ? "/" + step.name : "/#" + std::to_string(step.index);
         break;
     }
   }
@@ -242,8 +244,10 @@ Target Walk(Target t, const std::vector<Step>& steps, std::string where) {
 
 ls::SceneObject* Target::AsObject() const {
   switch (kind) {
-    case Kind::Object: return object;
-    case Kind::Component: return component->object();
+    case Kind::Object:
+      return object;
+    case Kind::Component:
+      return component->object();
     case Kind::Slot:
       if (slot.type->kind == ls::Kind::Ref) {
         ls::Object* o = slot.type->resolveRef(slot.address);
@@ -251,7 +255,8 @@ ls::SceneObject* Target::AsObject() const {
         return static_cast<ls::SceneObject*>(o);
       }
       return nullptr;
-    case Kind::Property: return nullptr;
+    case Kind::Property:
+      return nullptr;
   }
   return nullptr;
 }
@@ -265,10 +270,14 @@ ls::Component* Target::AsComponent() const {
 
 ls::Value Target::Read() const {
   switch (kind) {
-    case Kind::Object: return ls::Value(object->name);
-    case Kind::Component: return ls::Value(component->DisplayName());
-    case Kind::Slot: return ls::ReadSlot(slot);
-    case Kind::Property: return property->get(owner);
+    case Kind::Object:
+      return ls::Value(object->name);
+    case Kind::Component:
+      return ls::Value(component->DisplayName());
+    case Kind::Slot:
+      return ls::ReadSlot(slot);
+    case Kind::Property:
+      return property->get(owner);
   }
   return {};
 }
@@ -322,8 +331,9 @@ Target Resolve(const std::string& address, const ls::Engine& engine) {
     root = RootNamed(engine, first);
   }
   if (!root) throw LineError("no object " + first + " in the scene");
-  std::vector<Step> steps =
-      slash == std::string::npos ? std::vector<Step>{} : ParseSteps(std::string_view(address).substr(slash), address);
+  std::vector<Step> steps = slash == std::string::npos
+                                ? std::vector<Step>{}
+                                : ParseSteps(std::string_view(address).substr(slash), address);
   return Walk(FromObject(root), steps, first);
 }
 

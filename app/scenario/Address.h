@@ -23,7 +23,7 @@ struct Target {
   Kind kind = Kind::Object;
   ls::SceneObject* object = nullptr;
   ls::Component* component = nullptr;
-  ls::Slot slot;                           // Kind::Slot
+  ls::Slot slot;                            // Kind::Slot
   const ls::FieldDesc* property = nullptr;  // Kind::Property, with owner
   void* owner = nullptr;
 

@@ -33,7 +33,6 @@ std::map<std::string, ScenarioRunner::Command>& Extensions() {
   return commands;
 }
 
-
 bool IsOperator(const Token& t) {
   static const char* ops[] = {"==", "!=", "<", "<=", ">", ">=", "~="};
   if (t.quoted) return false;
@@ -56,7 +55,8 @@ void NeedArgs(const std::vector<Token>& tokens, size_t begin, size_t end, size_t
 
 double Seconds(const Token& token) {
   ls::Value v = ToValue(token);
-  if (!v.IsNumber() || v.AsDouble() < 0) throw LineError("expected seconds, got \"" + token.text + "\"");
+  if (!v.IsNumber() || v.AsDouble() < 0)
+    throw LineError("expected seconds, got \"" + token.text + "\"");
   return v.AsDouble();
 }
 
@@ -75,7 +75,8 @@ ls::Value Expected(const ls::Value& raw, const ls::TypeDesc* type) {
   return raw;
 }
 
-bool Holds(const ls::Value& got, const std::string& op, const ls::Value& want, const ls::TypeDesc* type) {
+bool Holds(const ls::Value& got, const std::string& op, const ls::Value& want,
+           const ls::TypeDesc* type) {
   if (got.IsNumber() && want.IsNumber()) {
     double a = got.AsDouble();
     double b = want.AsDouble();
@@ -220,7 +221,8 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
   if (command == "frames") {
     NeedArgs(tokens, 0, n, 1, "frames N");
     ls::Value v = ToValue(tokens[1]);
-    if (!v.IsInt() || v.AsInt() < 0) throw LineError("expected a number of frames, got \"" + tokens[1].text + "\"");
+    if (!v.IsInt() || v.AsInt() < 0)
+      throw LineError("expected a number of frames, got \"" + tokens[1].text + "\"");
     return Frames(long(v.AsInt()));
   }
   if (command == "seconds") {
@@ -290,8 +292,9 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
     NeedArgs(tokens, 0, n, 1, "hold NAME | release NAME | tap NAME");
     input::ScriptedInput& scripted = game_.scriptedInput();
     const std::string& name = tokens[1].text;
-    const bool known = command == "hold" ? scripted.Hold(name) : command == "release" ? scripted.Release(name)
-                                                                                       : scripted.Tap(name);
+    const bool known = command == "hold"      ? scripted.Hold(name)
+                       : command == "release" ? scripted.Release(name)
+                                              : scripted.Tap(name);
     if (!known) throw LineError("unknown input button " + name);
     return;
   }
@@ -315,7 +318,7 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
 }
 
 std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<Token>& tokens,
-                                                             size_t begin, size_t end) {
+                                                            size_t begin, size_t end) {
   ls::Engine& engine = game_.engine();
   const std::string& command = tokens[begin].text;
   const size_t count = end - begin - 1;
@@ -329,7 +332,8 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<To
 
   if (command == "scene") {
     NeedArgs(tokens, begin, end, 0, "scene");
-    return Result{ls::Value(engine.activeScene() ? engine.activeScene()->name() : std::string("none"))};
+    return Result{
+        ls::Value(engine.activeScene() ? engine.activeScene()->name() : std::string("none"))};
   }
   if (command == "get") {
     Target t = one("get Type.field");
@@ -340,13 +344,17 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<To
     if (!v) throw LineError(arg(0) + " returns no value to check");
     return Result{*v};
   }
-  if (command == "active") return as_bool(NeedObject(one("active ADDR"), arg(0))->activeInHierarchy());
+  if (command == "active")
+    return as_bool(NeedObject(one("active ADDR"), arg(0))->activeInHierarchy());
   if (command == "self") return as_bool(NeedObject(one("self ADDR"), arg(0))->activeSelf());
-  if (command == "text") return Result{ls::Value(Need<ls::Label>(one("text ADDR"), arg(0), "label")->text)};
-  if (command == "fill") return as_float(Need<ls::Image>(one("fill ADDR"), arg(0), "image")->fillAmount);
+  if (command == "text")
+    return Result{ls::Value(Need<ls::Label>(one("text ADDR"), arg(0), "label")->text)};
+  if (command == "fill")
+    return as_float(Need<ls::Image>(one("fill ADDR"), arg(0), "image")->fillAmount);
   if (command == "sprite")
     return Result{ls::Value(Need<ls::Image>(one("sprite ADDR"), arg(0), "image")->shownSprite())};
-  if (command == "slider") return as_float(Need<ls::Slider>(one("slider ADDR"), arg(0), "slider")->value());
+  if (command == "slider")
+    return as_float(Need<ls::Slider>(one("slider ADDR"), arg(0), "slider")->value());
   if (command == "slidermax")
     return as_float(Need<ls::Slider>(one("slidermax ADDR"), arg(0), "slider")->maxValue);
   if (command == "interactable")
@@ -408,7 +416,8 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<To
   }
   if (command == "log" && count == 0) {
     std::string lines;
-    for (const auto& line : ls::Log::LinesSince(logMark_)) lines += (lines.empty() ? "" : "\n") + line;
+    for (const auto& line : ls::Log::LinesSince(logMark_))
+      lines += (lines.empty() ? "" : "\n") + line;
     return Result{ls::Value(lines)};
   }
   if (command == "network") {
@@ -416,13 +425,15 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<To
     throw LineError("only \"network shown\" can be checked");
   }
   if (auto it = Extensions().find(command); it != Extensions().end()) {
-    if (auto v = it->second({tokens.begin() + long(begin) + 1, tokens.begin() + long(end)})) return Result{*v};
+    if (auto v = it->second({tokens.begin() + long(begin) + 1, tokens.begin() + long(end)}))
+      return Result{*v};
     throw LineError(command + " is not a query");
   }
   return std::nullopt;
 }
 
-std::optional<ls::Value> ScenarioRunner::Call(const std::vector<Token>& tokens, size_t begin, size_t end) {
+std::optional<ls::Value> ScenarioRunner::Call(const std::vector<Token>& tokens, size_t begin,
+                                              size_t end) {
   if (end - begin < 2) throw LineError("usage: call Type.Operation [ARG ...]");
   const std::string& target = tokens[begin + 1].text;
   const size_t dot = target.find('.');
@@ -462,7 +473,9 @@ std::optional<ls::Value> ScenarioRunner::Call(const std::vector<Token>& tokens, 
         if (!v.IsBool()) throw wrong();
         arg.value = v;
         break;
-      case ls::ArgKind::String: arg.value = ls::Value(token.text); break;
+      case ls::ArgKind::String:
+        arg.value = ls::Value(token.text);
+        break;
       case ls::ArgKind::Object: {
         Target t = Resolve(token.text, game_.engine());
         if (ls::Component* c = t.AsComponent())
@@ -473,7 +486,8 @@ std::optional<ls::Value> ScenarioRunner::Call(const std::vector<Token>& tokens, 
           throw wrong();
         break;
       }
-      case ls::ArgKind::None: break;
+      case ls::ArgKind::None:
+        break;
     }
     args.push_back(std::move(arg));
   }
@@ -482,32 +496,42 @@ std::optional<ls::Value> ScenarioRunner::Call(const std::vector<Token>& tokens, 
   return result;
 }
 
-std::optional<ScenarioRunner::Result> ScenarioRunner::Network(const std::vector<Token>& tokens, size_t begin,
-                                                               size_t end) {
-  auto arg = [&](size_t i) -> std::string { return begin + 1 + i < end ? tokens[begin + 1 + i].text : ""; };
+std::optional<ScenarioRunner::Result> ScenarioRunner::Network(const std::vector<Token>& tokens,
+                                                              size_t begin, size_t end) {
+  auto arg = [&](size_t i) -> std::string {
+    return begin + 1 + i < end ? tokens[begin + 1 + i].text : "";
+  };
   const size_t count = end - begin - 1;
   if (count == 1 && arg(0) == "shown") {
     std::string shown;
-    for (const auto& ad : adnet::ShownLog::Since(shownMark_)) shown += (shown.empty() ? "" : ", ") + ad;
+    for (const auto& ad : adnet::ShownLog::Since(shownMark_))
+      shown += (shown.empty() ? "" : ", ") + ad;
     return Result{ls::Value(shown.empty() ? std::string("none") : shown)};
   }
   if (arg(0) == "P" && count == 3) {
     const std::string kind = arg(1);
     const std::string what = arg(2);
     pellan::AdKind ad_kind;
-    if (kind == "interstitial") ad_kind = pellan::AdKind::Interstitial;
-    else if (kind == "rewarded") ad_kind = pellan::AdKind::Rewarded;
-    else if (kind == "banner") ad_kind = pellan::AdKind::Banner;
-    else throw LineError("unknown network P ad kind " + kind + " (interstitial, rewarded or banner)");
+    if (kind == "interstitial")
+      ad_kind = pellan::AdKind::Interstitial;
+    else if (kind == "rewarded")
+      ad_kind = pellan::AdKind::Rewarded;
+    else if (kind == "banner")
+      ad_kind = pellan::AdKind::Banner;
+    else
+      throw LineError("unknown network P ad kind " + kind + " (interstitial, rewarded or banner)");
     if (what == "ready" || what == "unready" || what == "fail") {
-      pellan::Simulator::SetFill(ad_kind, what == "ready" ? pellan::Fill::Ready
-                                          : what == "fail" ? pellan::Fill::Fail : pellan::Fill::Unready);
+      pellan::Simulator::SetFill(ad_kind, what == "ready"  ? pellan::Fill::Ready
+                                          : what == "fail" ? pellan::Fill::Fail
+                                                           : pellan::Fill::Unready);
       return std::nullopt;
     }
-    if (ad_kind == pellan::AdKind::Rewarded && (what == "watch" || what == "twice" || what == "late" || what == "close")) {
+    if (ad_kind == pellan::AdKind::Rewarded &&
+        (what == "watch" || what == "twice" || what == "late" || what == "close")) {
       pellan::Simulator::View(ad_kind, what == "watch"   ? pellan::Viewing::Watch
                                        : what == "twice" ? pellan::Viewing::Twice
-                                       : what == "late"  ? pellan::Viewing::Late : pellan::Viewing::Close);
+                                       : what == "late"  ? pellan::Viewing::Late
+                                                         : pellan::Viewing::Close);
       return std::nullopt;
     }
     if (ad_kind == pellan::AdKind::Interstitial && what == "close") {
@@ -536,8 +560,10 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Network(const std::vector<
     }
   }
   throw LineError(
-      "usage: network P interstitial|rewarded|banner ready|unready|fail | network P rewarded watch|twice|late|close"
-      " | network P interstitial close | network K ready|unready PLACEMENT | network K finish PLACEMENT"
+      "usage: network P interstitial|rewarded|banner ready|unready|fail | network P rewarded "
+      "watch|twice|late|close"
+      " | network P interstitial close | network K ready|unready PLACEMENT | network K finish "
+      "PLACEMENT"
       " finished|skipped|failed | network K init ok|never | network shown");
 }
 
@@ -547,7 +573,8 @@ void ScenarioRunner::Set(const std::vector<Token>& tokens) {
   ls::Value value = Expected(ToValue(tokens[2]), t.ValueType());
   std::string error;
   if (t.kind == Target::Kind::Slot) {
-    if (!ls::WriteSlot(t.slot, value, &error)) throw LineError("cannot set " + tokens[1].text + ": " + error);
+    if (!ls::WriteSlot(t.slot, value, &error))
+      throw LineError("cannot set " + tokens[1].text + ": " + error);
     return;
   }
   if (t.kind == Target::Kind::Property) {
@@ -589,19 +616,21 @@ void ScenarioRunner::Move(const std::vector<Token>& tokens) {
   ls::SceneObject* object = NeedObject(Resolve(tokens[1].text, game_.engine()), tokens[1].text);
   glm::vec3 where;
   if (n == 4) {
-    where = NeedObject(Resolve(tokens[3].text, game_.engine()), tokens[3].text)->transform().position();
+    where =
+        NeedObject(Resolve(tokens[3].text, game_.engine()), tokens[3].text)->transform().position();
   } else {
     for (int i = 0; i < 3; ++i) {
       ls::Value v = ToValue(tokens[3 + size_t(i)]);
-      if (!v.IsNumber()) throw LineError("expected a coordinate, got \"" + tokens[3 + size_t(i)].text + "\"");
+      if (!v.IsNumber())
+        throw LineError("expected a coordinate, got \"" + tokens[3 + size_t(i)].text + "\"");
       where[i] = float(v.AsDouble());
     }
   }
   object->transform().SetPosition(where);
 }
 
-bool ScenarioRunner::LogCheck(const std::string& kind, const std::vector<Token>& tokens, size_t begin,
-                              size_t end, std::string* message) {
+bool ScenarioRunner::LogCheck(const std::string& kind, const std::vector<Token>& tokens,
+                              size_t begin, size_t end, std::string* message) {
   if (end - begin != 2) throw LineError("usage: expect " + kind + " \"TEXT\"");
   const std::string& text = tokens[begin + 1].text;
   const auto lines = ls::Log::LinesSince(logMark_);
@@ -617,12 +646,14 @@ bool ScenarioRunner::LogCheck(const std::string& kind, const std::vector<Token>&
   if (kind == "nolog") return true;
   *message = std::string("expected ") + (kind == "log~" ? "a line containing " : "a line ") +
              Quote(ls::Value(text)) + ", got " +
-             (lines.empty() ? std::string("no lines") : Quote(ls::Value(lines.back())) + " last of " +
-                                                          std::to_string(lines.size()) + " lines");
+             (lines.empty() ? std::string("no lines")
+                            : Quote(ls::Value(lines.back())) + " last of " +
+                                  std::to_string(lines.size()) + " lines");
   return false;
 }
 
-bool ScenarioRunner::Check(const std::vector<Token>& tokens, size_t begin, size_t end, std::string* message) {
+bool ScenarioRunner::Check(const std::vector<Token>& tokens, size_t begin, size_t end,
+                           std::string* message) {
   if (begin >= end) throw LineError("usage: expect QUERY OP VALUE");
   const std::string& first = tokens[begin].text;
   if (first == "log" || first == "log~" || first == "nolog") {
@@ -653,7 +684,8 @@ void ScenarioRunner::Expect(const std::vector<Token>& tokens) {
 
 void ScenarioRunner::Until(const std::vector<Token>& tokens) {
   const size_t n = tokens.size();
-  if (n < 6 || tokens[n - 2].text != "within") throw LineError("usage: until QUERY OP VALUE within S");
+  if (n < 6 || tokens[n - 2].text != "within")
+    throw LineError("usage: until QUERY OP VALUE within S");
   const double limit = Seconds(tokens[n - 1]);
   std::string message;
   double waited = 0.0;

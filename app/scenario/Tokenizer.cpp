@@ -13,7 +13,8 @@ std::vector<Token> Tokenize(const std::string& line) {
   while (i < n) {
     while (i < n && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
     if (i >= n) break;
-    if (line[i] == '#' && !(i + 1 < n && std::isdigit(static_cast<unsigned char>(line[i + 1])))) break;
+    if (line[i] == '#' && !(i + 1 < n && std::isdigit(static_cast<unsigned char>(line[i + 1]))))
+      break;
     Token token;
     if (line[i] == '"') {
       token.quoted = true;
@@ -46,8 +47,8 @@ ls::Value ToValue(const Token& token) {
   long long integer = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), integer);
   if (ec == std::errc() && end == s.data() + s.size()) return ls::Value(int64_t(integer));
-  bool numeric = std::isdigit(static_cast<unsigned char>(s.back())) ||
-                 (s.size() > 1 && s.back() == '.');
+  bool numeric =
+      std::isdigit(static_cast<unsigned char>(s.back())) || (s.size() > 1 && s.back() == '.');
   if (numeric) {
     char* parse_end = nullptr;
     double d = std::strtod(s.c_str(), &parse_end);

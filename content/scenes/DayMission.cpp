@@ -4,19 +4,19 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/GameData.h"
-#include "content/scenes/Scenes.h"
 #include "content/scenes/Pieces.h"
+#include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
 #include "engine/MeshShape.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
-#include "engine/Ui.h"
 #include "engine/Timeline.h"
+#include "engine/Ui.h"
+#include "game/actors/ZombieDied.h"
 #include "game/controls/BulletSlowMotion.h"
 #include "game/controls/InputControl.h"
-#include "game/actors/ZombieDied.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/Objectives.h"
 #include "game/mission/PlayerMissionHooks.h"
@@ -51,7 +51,9 @@ ls::Collider* Solid(ls::SceneObject& o) {
       collider->size = {shape->size.x, 1.0f, shape->size.z};
       collider->center = {0.0f, -0.5f, 0.0f};
       break;
-    default: collider->size = shape->size; break;
+    default:
+      collider->size = shape->size;
+      break;
   }
   return collider;
 }
@@ -78,9 +80,12 @@ void AddRetryButtons(ls::SceneObject& panel, GamePlay* play) {
   AddButton(panel, "MenuBtn", "Main menu")->onClick.Add(play, "MainMenu");
 }
 
-glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat Yaw(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 
-input::TouchButton* AddTouchButton(ls::SceneObject& parent, std::string name, std::string input_name) {
+input::TouchButton* AddTouchButton(ls::SceneObject& parent, std::string name,
+                                   std::string input_name) {
   ls::SceneObject& o = parent.CreateChild(std::move(name));
   o.AddComponent<ls::Image>()->sprite = "round-button";
   auto* button = o.AddComponent<input::TouchButton>();
@@ -89,8 +94,8 @@ input::TouchButton* AddTouchButton(ls::SceneObject& parent, std::string name, st
 }
 
 // The on-screen controls, and the scope view of every shop gun.
-void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons, ls::SceneObject& player,
-                   ls::SceneObject& eye, InputControl* bridge, int guns) {
+void BuildControls(ls::SceneObject& canvas, ls::SceneObject& weapon_buttons,
+                   ls::SceneObject& player, ls::SceneObject& eye, InputControl* bridge, int guns) {
   ls::SceneObject& controls = canvas.CreateChild("Controls");
   ls::SceneObject& move = controls.CreateChild("MoveStick");
   auto* move_stick = move.AddComponent<input::TouchStick>();
@@ -166,7 +171,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
   // The shared ground the navigation surface is built from.
   ls::SceneObject& world = scene.CreateObject("World");
-  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {260, 1, 260}, {0.45f, 0.5f, 0.3f, 1}));
+  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {260, 1, 260},
+              {0.45f, 0.5f, 0.3f, 1}));
   auto* surface = world.AddComponent<ls::NavMeshSurface>();
 
   ls::SceneObject& controller = scene.CreateObject("GameController");
@@ -198,11 +204,12 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   body->center = {0.0f, 0.9f, 0.0f};
   player.AddComponent<ls::Rigidbody>()->isKinematic = true;
   player.layer = fps::kPlayerLayer;
-  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Box, {0, 1.1f, 2.5f}, {0.12f, 0.04f, 0.7f},
-                                 {0.95f, 0.3f, 0.1f, 1});
+  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Box, {0, 1.1f, 2.5f},
+                                 {0.12f, 0.04f, 0.7f}, {0.95f, 0.3f, 0.1f, 1});
   route->Arrow = &arrow;
   character->hitPoints = 100.0f;
-  view->body = &Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.3f, 0.2f, 1});
+  view->body = &Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f},
+                      {0.2f, 0.3f, 0.2f, 1});
   ls::SceneObject& eye = player.CreateChild("Main Camera");
   eye.tag = "MainCamera";
   eye.transform().localPosition = {0, 1.6f, 0};
@@ -226,7 +233,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     ls::SceneObject& w = weapons.CreateChild(loadout.slots[slot]);
     auto* weapon = w.AddComponent<fps::Weapon>();
     weapon->owned = slot < 2;  // the knife and the pistol come with the player
-    weapon->firingSound = ls::AudioClip::Create("shot-" + loadout.slots[slot], 0.3f, 150.0f + 20.0f * float(slot));
+    weapon->firingSound =
+        ls::AudioClip::Create("shot-" + loadout.slots[slot], 0.3f, 150.0f + 20.0f * float(slot));
     weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
     weapon->audio = w.AddComponent<ls::AudioSource>();
     if (slot >= 2) weapon->bulletTemplate = &bullet;  // the shop's rifles show bullet time
@@ -269,8 +277,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     const std::string n = std::to_string(i + 1);
     ls::SceneObject& root = level_roots.CreateChild("Level " + n);
     for (size_t b = 0; b < data.scenery.size(); ++b)
-      Solid(Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box, data.scenery[b].position,
-                  data.scenery[b].size, {0.62f, 0.58f, 0.5f, 1}));
+      Solid(Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box,
+                  data.scenery[b].position, data.scenery[b].size, {0.62f, 0.58f, 0.5f, 1}));
     root.SetActive(false);
     play->Levels.push_back(&root);
 
@@ -279,7 +287,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       // An enemy stands on its position: its body and collider rise from it.
       ls::SceneObject& enemy = group.CreateChild("Enemy " + std::to_string(e + 1));
       enemy.transform().localPosition = data.enemies[e];
-      Shape(enemy, "Body", ls::Primitive::Capsule, {0, 0.75f, 0}, {0.6f, 1.5f, 0.6f}, {0.55f, 0.15f, 0.1f, 1});
+      Shape(enemy, "Body", ls::Primitive::Capsule, {0, 0.75f, 0}, {0.6f, 1.5f, 0.6f},
+            {0.55f, 0.15f, 0.1f, 1});
       // Its body ("Flesh") and head ("HitBox", where a shot does more).
       enemy.tag = "Flesh";
       enemy.layer = fps::kEnemyLayer;
@@ -319,7 +328,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     // A cut scene: a camera over the player's, at `from` looking at the
     // goal, ended by `operation` after `length` seconds or a skip. The
     // opening looks over the level from above the start.
-    auto cut_scene = [&](const std::string& name, glm::vec3 from, const char* operation, float length) {
+    auto cut_scene = [&](const std::string& name, glm::vec3 from, const char* operation,
+                         float length) {
       ls::SceneObject& view = cut_scenes.CreateChild(name);
       view.AddComponent<ls::Camera>()->depth = 1;
       view.transform().localPosition = from;
@@ -328,37 +338,44 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
       view.SetActive(false);
       return &view;
     };
-    details.CutScenes = cut_scene("Opening " + n, data.playerStart + glm::vec3(0, 12, -14), "Skip", 8.0f);
-    if (i < 2) details.SmallCutScen = cut_scene("Closing " + n, data.goal + glm::vec3(6, 4, -6), "SkipSecond", 4.0f);
+    details.CutScenes =
+        cut_scene("Opening " + n, data.playerStart + glm::vec3(0, 12, -14), "Skip", 8.0f);
+    if (i < 2)
+      details.SmallCutScen =
+          cut_scene("Closing " + n, data.goal + glm::vec3(6, 4, -6), "SkipSecond", 4.0f);
     // The way there: three waypoints from the start to the goal, each
     // reachable after the one before.
     ls::SceneObject& way = route_roots.CreateChild("Route " + n);
     for (int w = 1; w <= 3; ++w) {
       ls::SceneObject& point = way.CreateChild("Waypoint " + std::to_string(w));
       point.tag = "waypoint";
-      point.transform().localPosition = data.playerStart + (data.goal - data.playerStart) * (float(w) / 4.0f);
+      point.transform().localPosition =
+          data.playerStart + (data.goal - data.playerStart) * (float(w) / 4.0f);
       Volume(point, {4, 4, 4})->SetEnabled(w == 1);
     }
     way.SetActive(false);
     route->WayPoints.push_back(&way);
     // Two time pickups on the way.
     for (int t = 1; t <= 2; ++t) {
-      ls::SceneObject& pickup = Shape(root, "TimePickup " + std::to_string(t), ls::Primitive::Sphere,
-                                      data.playerStart + (data.goal - data.playerStart) * (0.3f * float(t)) +
-                                          glm::vec3(3, 1, 0),
-                                      {0.8f, 0.8f, 0.8f}, {0.2f, 0.6f, 0.95f, 1});
+      ls::SceneObject& pickup =
+          Shape(root, "TimePickup " + std::to_string(t), ls::Primitive::Sphere,
+                data.playerStart + (data.goal - data.playerStart) * (0.3f * float(t)) +
+                    glm::vec3(3, 1, 0),
+                {0.8f, 0.8f, 0.8f}, {0.2f, 0.6f, 0.95f, 1});
       Solid(pickup)->isTrigger = true;
       pickup.AddComponent<TimeAdded>();
     }
     // A box of rounds beside the start.
-    ls::SceneObject& ammo = Shape(root, "AmmoBox", ls::Primitive::Box, data.playerStart + glm::vec3(-3, 0.3f, 2),
-                                  {0.6f, 0.6f, 0.6f}, {0.3f, 0.45f, 0.2f, 1});
+    ls::SceneObject& ammo =
+        Shape(root, "AmmoBox", ls::Primitive::Box, data.playerStart + glm::vec3(-3, 0.3f, 2),
+              {0.6f, 0.6f, 0.6f}, {0.3f, 0.45f, 0.2f, 1});
     Solid(ammo)->isTrigger = true;
     ammo.AddComponent<fps::AmmoPickup>();
     // The first two levels also end when their objective is found.
     if (i < 2) {
-      ls::SceneObject& found = Shape(root, "Objective", ls::Primitive::Box, data.goal + glm::vec3(-4, 0.5f, 0),
-                                     {1, 1, 1}, {0.9f, 0.9f, 0.2f, 1});
+      ls::SceneObject& found =
+          Shape(root, "Objective", ls::Primitive::Box, data.goal + glm::vec3(-4, 0.5f, 0),
+                {1, 1, 1}, {0.9f, 0.9f, 0.2f, 1});
       Volume(found, {2, 2, 2});
       found.AddComponent<CheckPtEvents>()->checkPtEvent.Add(objective, "ObjectiveCompleted");
     }
@@ -383,7 +400,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   character->CutSceneLast = &final_scene;
 
   ls::SceneObject& soldier = scene.CreateObject("Commando");
-  Shape(soldier, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}, {0.2f, 0.25f, 0.6f, 1});
+  Shape(soldier, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f},
+        {0.2f, 0.25f, 0.6f, 1});
   soldier.SetActive(false);
   play->Soldier = &soldier;
 
@@ -421,7 +439,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
   ls::SceneObject& story_panel = canvas.CreateChild("StoryPanel");
   Place(story_panel, {0.5f, 0.22f}, {0.5f, 0});
-  ls::Label* story = AddLabel(story_panel, "Story", "Captain, the area is hostile. Clear it and report back.");
+  ls::Label* story =
+      AddLabel(story_panel, "Story", "Captain, the area is hostile. Clear it and report back.");
   auto* dialog = story->object()->AddComponent<AnimatedDailog>();
   dialog->textArea = story;
   dialog->Strings = {""};
@@ -442,8 +461,9 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   ls::SceneObject& weapon_buttons = canvas.CreateChild("WeaponButtons");
   Place(weapon_buttons, {1, 1}, {1, 1}, {-12, -12});
   for (int b = 0; b < 6; ++b) {
-    ls::Button* button = AddButton(weapon_buttons, b == 5 ? "Grenade" : "Weapon " + std::to_string(b + 1),
-                                   b == 5 ? "Grenade" : std::to_string(b + 1));
+    ls::Button* button =
+        AddButton(weapon_buttons, b == 5 ? "Grenade" : "Weapon " + std::to_string(b + 1),
+                  b == 5 ? "Grenade" : std::to_string(b + 1));
     play->WeaponBtn.push_back(button->object());
   }
   play->WeaponBtn[5]->SetActive(false);
@@ -534,7 +554,8 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
     overlay.AddComponent<ls::Canvas>();
     ls::Button* skip = AddButton(overlay, "SkipBtn", "Skip");
     skip->onClick.Add(cut, end.operation);
-    Place(*skip->object(), {0.5f, 1}, {0.5f, 1}, {0, -24});  // clear of the mission screen's read-outs
+    Place(*skip->object(), {0.5f, 1}, {0.5f, 1},
+          {0, -24});  // clear of the mission screen's read-outs
   }
   // The mission screen shows once the opening hands over.
   canvas.SetActive(false);
@@ -560,7 +581,8 @@ ls::SceneObject& BuildBulletTemplate(ls::Scene& scene) {
   auto* flight = bullet.AddComponent<BulletSlowMotion>();
   flight->Bullet = &Shape(bullet, "Model", ls::Primitive::Capsule, {0, 0, 0}, {0.03f, 0.12f, 0.03f},
                           {0.85f, 0.65f, 0.2f, 1});
-  flight->Bullet->transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  flight->Bullet->transform().localRotation =
+      glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
   ls::SceneObject& view = bullet.CreateChild("BulletCam");
   // Behind and beside the bullet, looking at it: far enough back that the
   // target's fall shows once the view stops where the bullet struck.
@@ -580,7 +602,11 @@ ls::SceneObject& BuildBulletTemplate(ls::Scene& scene) {
   return bullet;
 }
 
-void BuildRescueMissions(ls::Scene& scene) { BuildDayMission(scene, Data().rescue); }
-void BuildCampaign(ls::Scene& scene) { BuildDayMission(scene, Data().campaign); }
+void BuildRescueMissions(ls::Scene& scene) {
+  BuildDayMission(scene, Data().rescue);
+}
+void BuildCampaign(ls::Scene& scene) {
+  BuildDayMission(scene, Data().campaign);
+}
 
 }  // namespace content

@@ -2,8 +2,8 @@
 // build positions the game loads by hold from the start, and offers a way on
 // so that a player who reaches it (the result's "Main menu", say) is not
 // stuck: the day missions at the highest level unlocked, or quitting.
-#include "content/scenes/Scenes.h"
 #include "content/scenes/Pieces.h"
+#include "content/scenes/Scenes.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"

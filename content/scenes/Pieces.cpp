@@ -2,8 +2,8 @@
 
 namespace content {
 
-ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive, glm::vec3 position,
-                       glm::vec3 size, glm::vec4 color) {
+ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive,
+                       glm::vec3 position, glm::vec3 size, glm::vec4 color) {
   ls::SceneObject& o = parent.CreateChild(std::move(name));
   o.transform().localPosition = position;
   auto* shape = o.AddComponent<ls::MeshShape>();

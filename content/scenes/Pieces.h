@@ -14,8 +14,8 @@
 namespace content {
 
 // A child of `parent` drawn as one primitive of the given size and colour.
-ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive, glm::vec3 position,
-                       glm::vec3 size, glm::vec4 color);
+ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive,
+                       glm::vec3 position, glm::vec3 size, glm::vec4 color);
 
 ls::Label* AddLabel(ls::SceneObject& parent, std::string name, std::string text = "");
 // A button whose caption is the label of its child "Text".

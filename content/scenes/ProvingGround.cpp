@@ -1,11 +1,11 @@
 // A small range with a clock, at night in the rain: a camera, ground and
 // targets, a canvas with the clock's label, ring and status, and buttons to
 // pause, resume and restart the round.
+#include "content/scenes/Pieces.h"
+#include "content/scenes/Scenes.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
 #include "engine/Ui.h"
-#include "content/scenes/Scenes.h"
-#include "content/scenes/Pieces.h"
 #include "game/sandbox/RangeClock.h"
 
 namespace content {
@@ -22,7 +22,8 @@ void BuildProvingGround(ls::Scene& scene) {
   auto* clock = range.AddComponent<RangeClock>();
   Shape(range, "Ground", ls::Primitive::Plane, {0, 0, 20}, {80, 1, 80}, {0.35f, 0.42f, 0.3f, 1});
   for (int t = 0; t < 3; ++t)
-    Shape(range, "Target", ls::Primitive::Box, {-6.0f + 6.0f * float(t), 1.0f, 15.0f + 10.0f * float(t)}, {1, 2, 0.2f},
+    Shape(range, "Target", ls::Primitive::Box,
+          {-6.0f + 6.0f * float(t), 1.0f, 15.0f + 10.0f * float(t)}, {1, 2, 0.2f},
           {0.8f, 0.75f, 0.6f, 1});
 
   ls::SceneObject& canvas = scene.CreateObject("Canvas");

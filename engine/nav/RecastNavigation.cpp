@@ -1,11 +1,11 @@
 #include "engine/nav/RecastNavigation.h"
 
 // Recast.h before the others that use its types.
-#include <recastnavigation/Recast.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,18 +38,22 @@ struct Geometry {
   void AddBox(const Collider& c) {
     const Transform& t = c.object()->transform();
     glm::vec3 half = c.shape == ColliderShape::Box ? c.size * 0.5f
-                     : c.shape == ColliderShape::Sphere ? glm::vec3(c.radius)
-                                                        : glm::vec3(c.radius, c.height * 0.5f, c.radius);
+                     : c.shape == ColliderShape::Sphere
+                         ? glm::vec3(c.radius)
+                         : glm::vec3(c.radius, c.height * 0.5f, c.radius);
     const int base = int(vertices.size() / 3);
     for (int i = 0; i < 8; ++i) {
-      glm::vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+      glm::vec3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                       i & 4 ? half.z : -half.z);
       glm::vec3 p = t.TransformPoint(c.center + corner);
       vertices.insert(vertices.end(), {p.x, p.y, p.z});
     }
     // Faces wound so that their normals point outwards (up for the top).
-    static const int faces[12][3] = {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5}, {0, 4, 5}, {0, 5, 1},
-                                     {2, 3, 7}, {2, 7, 6}, {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}};
-    for (const auto& f : faces) triangles.insert(triangles.end(), {base + f[0], base + f[2], base + f[1]});
+    static const int faces[12][3] = {{0, 1, 3}, {0, 3, 2}, {4, 6, 7}, {4, 7, 5},
+                                     {0, 4, 5}, {0, 5, 1}, {2, 3, 7}, {2, 7, 6},
+                                     {0, 2, 6}, {0, 6, 4}, {1, 5, 7}, {1, 7, 3}};
+    for (const auto& f : faces)
+      triangles.insert(triangles.end(), {base + f[0], base + f[2], base + f[1]});
   }
 };
 
@@ -57,7 +61,9 @@ struct Geometry {
 
 RecastNavigation::RecastNavigation() = default;
 
-RecastNavigation::~RecastNavigation() { ReleaseSurface(); }
+RecastNavigation::~RecastNavigation() {
+  ReleaseSurface();
+}
 
 void RecastNavigation::ReleaseSurface() {
   if (crowd_) dtFreeCrowd(crowd_);
@@ -76,7 +82,8 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
   for (Collider* c : Collider::All()) {
     SceneObject* o = c->object();
     if (!o || c->isTrigger || !c->enabled() || !o->activeInHierarchy()) continue;
-    if (Rigidbody* rb = o->GetComponent<Rigidbody>(); rb && !rb->isKinematic) continue;  // moving things
+    if (Rigidbody* rb = o->GetComponent<Rigidbody>(); rb && !rb->isKinematic)
+      continue;  // moving things
     if (o->scene() != surface.object()->scene()) continue;
     geometry.AddBox(*c);
   }
@@ -120,12 +127,13 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
     rcFreePolyMesh(pmesh);
     rcFreePolyMeshDetail(dmesh);
   };
-  bool ok = rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+  bool ok =
+      rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
   if (ok) {
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.vertices.data(), nverts,
                             geometry.triangles.data(), ntris, areas.data());
-    ok = rcRasterizeTriangles(&ctx, geometry.vertices.data(), nverts, geometry.triangles.data(), areas.data(), ntris,
-                              *solid, cfg.walkableClimb);
+    ok = rcRasterizeTriangles(&ctx, geometry.vertices.data(), nverts, geometry.triangles.data(),
+                              areas.data(), ntris, *solid, cfg.walkableClimb);
   }
   if (ok) {
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
@@ -136,7 +144,8 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
          rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
          rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
          rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh) &&
-         rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh);
+         rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *dmesh);
   }
   if (!ok || pmesh->npolys == 0) {
     cleanup();
@@ -210,8 +219,8 @@ void RecastNavigation::SyncAgents() {
     params.maxSpeed = a->speed;
     params.collisionQueryRange = params.radius * 12.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 3;
     params.separationWeight = 2.0f;
     const glm::vec3 p = a->transform().position();
@@ -242,7 +251,8 @@ void RecastNavigation::Update(float seconds) {
       const float target[3] = {d.x, d.y, d.z};
       dtPolyRef ref = 0;
       float nearest[3];
-      if (dtStatusSucceed(query_->findNearestPoly(target, kSearchExtents, filter, &ref, nearest)) && ref)
+      if (dtStatusSucceed(query_->findNearestPoly(target, kSearchExtents, filter, &ref, nearest)) &&
+          ref)
         crowd_->requestMoveTarget(entry.index, ref, nearest);
     }
   }
@@ -260,7 +270,8 @@ void RecastNavigation::Update(float seconds) {
     float remaining = 0.0f;
     glm::vec3 from = position;
     for (int c = 0; c < ca->ncorners; ++c) {
-      glm::vec3 corner(ca->cornerVerts[c * 3], ca->cornerVerts[c * 3 + 1], ca->cornerVerts[c * 3 + 2]);
+      glm::vec3 corner(ca->cornerVerts[c * 3], ca->cornerVerts[c * 3 + 1],
+                       ca->cornerVerts[c * 3 + 2]);
       remaining += glm::length(corner - from);
       from = corner;
     }

@@ -9,10 +9,18 @@
 namespace ls {
 namespace {
 
-btVector3 Bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat Glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btVector3 Bt(const glm::vec3& v) {
+  return {v.x, v.y, v.z};
+}
+glm::vec3 Glm(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion Bt(const glm::quat& q) {
+  return {q.x, q.y, q.z, q.w};
+}
+glm::quat Glm(const btQuaternion& q) {
+  return {q.w(), q.x(), q.y(), q.z()};
+}
 
 glm::vec3 LossyScale(const Transform& t) {
   glm::vec3 s = t.localScale;
@@ -41,7 +49,7 @@ struct BulletPhysics::Body {
   bool inWorld = false;
   glm::vec3 shapeKey{-1.0f};  // the dimensions the shape was built for
   int shapeKind = -1;
-  glm::mat4 written{0.0f};    // the scene placement last given to a dynamic body
+  glm::mat4 written{0.0f};         // the scene placement last given to a dynamic body
   glm::vec3 velocityBefore{0.0f};  // at the start of the step: the speed of an impact
   btTransform before = btTransform::getIdentity();  // placement at the start of the step
 };
@@ -90,15 +98,22 @@ void BulletPhysics::Sync() {
     Rigidbody* rb = o->GetComponent<Rigidbody>();
     const bool dynamic = rb && !rb->isKinematic && rb->enabled();
     const glm::vec3 scale = LossyScale(o->transform());
-    const glm::vec3 key = c->shape == ColliderShape::Box ? c->size * scale
-                                                         : glm::vec3(c->radius * scale.x, c->height * scale.y, 0);
-    if (!body.object || key != body.shapeKey || int(c->shape) != body.shapeKind || dynamic != body.dynamic) {
+    const glm::vec3 key = c->shape == ColliderShape::Box
+                              ? c->size * scale
+                              : glm::vec3(c->radius * scale.x, c->height * scale.y, 0);
+    if (!body.object || key != body.shapeKey || int(c->shape) != body.shapeKind ||
+        dynamic != body.dynamic) {
       Remove(body);
       switch (c->shape) {
-        case ColliderShape::Box: body.shape = std::make_unique<btBoxShape>(Bt(key * 0.5f)); break;
-        case ColliderShape::Sphere: body.shape = std::make_unique<btSphereShape>(key.x); break;
+        case ColliderShape::Box:
+          body.shape = std::make_unique<btBoxShape>(Bt(key * 0.5f));
+          break;
+        case ColliderShape::Sphere:
+          body.shape = std::make_unique<btSphereShape>(key.x);
+          break;
         case ColliderShape::Capsule:
-          body.shape = std::make_unique<btCapsuleShape>(key.x, std::max(0.0f, key.y - 2.0f * key.x));
+          body.shape =
+              std::make_unique<btCapsuleShape>(key.x, std::max(0.0f, key.y - 2.0f * key.x));
           break;
       }
       body.shapeKey = key;
@@ -108,7 +123,8 @@ void BulletPhysics::Sync() {
         btVector3 inertia(0, 0, 0);
         body.shape->calculateLocalInertia(rb->mass, inertia);
         body.motion = std::make_unique<btDefaultMotionState>();
-        btRigidBody::btRigidBodyConstructionInfo info(rb->mass, body.motion.get(), body.shape.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(rb->mass, body.motion.get(), body.shape.get(),
+                                                      inertia);
         body.object = std::make_unique<btRigidBody>(info);
         body.written = glm::mat4(0.0f);
       } else {
@@ -118,7 +134,7 @@ void BulletPhysics::Sync() {
       body.object->setUserPointer(&body);
     }
     int flags = body.object->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+                                                     btCollisionObject::CF_KINEMATIC_OBJECT);
     if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (!dynamic && rb) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.object->setCollisionFlags(flags);
@@ -178,7 +194,8 @@ void BulletPhysics::WriteBackDynamicBodies() {
     btTransform t;
     rigid->getMotionState()->getWorldTransform(t);
     o->transform().SetRotation(Glm(t.getRotation()));
-    o->transform().SetPosition(Glm(t.getOrigin()) - o->transform().TransformDirection(body->collider->center));
+    o->transform().SetPosition(Glm(t.getOrigin()) -
+                               o->transform().TransformDirection(body->collider->center));
     body->written = o->transform().localToWorld();
     if (rb) {
       rb->velocity = Glm(rigid->getLinearVelocity());
@@ -190,7 +207,8 @@ void BulletPhysics::WriteBackDynamicBodies() {
 void BulletPhysics::CollectContacts() {
   std::set<std::pair<uint32_t, uint32_t>> now;
   auto pair_key = [](Collider* a, Collider* b) {
-    return a->slot() < b->slot() ? std::make_pair(a->slot(), b->slot()) : std::make_pair(b->slot(), a->slot());
+    return a->slot() < b->slot() ? std::make_pair(a->slot(), b->slot())
+                                 : std::make_pair(b->slot(), a->slot());
   };
   // Solid contacts the solver found.
   btDispatcher* dispatcher = world_->world.getDispatcher();
@@ -199,7 +217,9 @@ void BulletPhysics::CollectContacts() {
     if (manifold->getNumContacts() == 0) continue;
     auto* a = static_cast<Body*>(manifold->getBody0()->getUserPointer());
     auto* b = static_cast<Body*>(manifold->getBody1()->getUserPointer());
-    if (!a || !b || !a->collider || !b->collider || a->collider->isTrigger || b->collider->isTrigger) continue;
+    if (!a || !b || !a->collider || !b->collider || a->collider->isTrigger ||
+        b->collider->isTrigger)
+      continue;
     Contact contact{a->collider, b->collider, false, false, {}, {}};
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
@@ -219,7 +239,8 @@ void BulletPhysics::CollectContacts() {
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
       for (const btCollisionObjectWrapper* w : {w0, w1})
-        if (auto* body = static_cast<Body*>(w->getCollisionObject()->getUserPointer())) found.insert(body);
+        if (auto* body = static_cast<Body*>(w->getCollisionObject()->getUserPointer()))
+          found.insert(body);
       return 0;
     }
   };
@@ -239,7 +260,8 @@ void BulletPhysics::CollectContacts() {
   for (auto& [collider, body] : bodies_) {
     if (!body->inWorld || !body->collider || !body->collider->isTrigger) continue;
     std::vector<Body*> met;
-    if (body->dynamic && body->before.getOrigin() != body->object->getWorldTransform().getOrigin()) {
+    if (body->dynamic &&
+        body->before.getOrigin() != body->object->getWorldTransform().getOrigin()) {
       Crossed crossed(body->object.get());
       world_->world.convexSweepTest(static_cast<btConvexShape*>(body->shape.get()), body->before,
                                     body->object->getWorldTransform(), crossed);
@@ -285,12 +307,13 @@ void BulletPhysics::DeliverContacts() {
   }
 }
 
-bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
-                            int layer_mask) {
+bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+                            RaycastHit* hit, int layer_mask) {
   Sync();
   struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {
     int mask;
-    NearestSolid(const btVector3& from, const btVector3& to, int m) : ClosestRayResultCallback(from, to), mask(m) {}
+    NearestSolid(const btVector3& from, const btVector3& to, int m)
+        : ClosestRayResultCallback(from, to), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
       auto* body = static_cast<Body*>(object->getUserPointer());

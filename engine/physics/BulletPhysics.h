@@ -22,8 +22,8 @@ class BulletPhysics final : public PhysicsSystem {
 
   void Step(float seconds) override;
   void DeliverContacts() override;
-  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance, RaycastHit* hit,
-               int layer_mask) override;
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+               RaycastHit* hit, int layer_mask) override;
 
   // Brings the world up to date with the scene (done by Step and Raycast).
   void Sync();
@@ -46,7 +46,8 @@ class BulletPhysics final : public PhysicsSystem {
 
   std::unique_ptr<World> world_;
   std::map<Collider*, std::unique_ptr<Body>> bodies_;
-  std::set<std::pair<uint32_t, uint32_t>> touching_;  // collider slots in contact after the last step
+  std::set<std::pair<uint32_t, uint32_t>>
+      touching_;  // collider slots in contact after the last step
   std::vector<Contact> pending_;
 };
 

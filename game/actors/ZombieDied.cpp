@@ -50,7 +50,9 @@ void ZombieDied::Describe(ls::ClassBuilder<ZombieDied>& c) {
 }
 LS_REGISTER_CLASS(ZombieDied);
 
-void FloatingReward::Start() { ls::Destroy(object(), lifetime); }
+void FloatingReward::Start() {
+  ls::Destroy(object(), lifetime);
+}
 
 void FloatingReward::Update() {
   transform().localPosition.y += riseSpeed * ls::Time::deltaTime;

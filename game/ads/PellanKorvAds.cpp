@@ -9,8 +9,10 @@
 #include "game/ads/ToastHelper.h"
 #include "game/profile/ProfileKeys.h"
 
-LS_ENUM_NAMES(InitKorvOn, {"None", 0}, {"AtCreation", 1}, {"AtFirstUpdate", 2}, {"AtActivation", 3});
-LS_ENUM_NAMES(InitPellanOn, {"None", 0}, {"AtCreation", 1}, {"AtFirstUpdate", 2}, {"AtActivation", 3});
+LS_ENUM_NAMES(InitKorvOn, {"None", 0}, {"AtCreation", 1}, {"AtFirstUpdate", 2},
+              {"AtActivation", 3});
+LS_ENUM_NAMES(InitPellanOn, {"None", 0}, {"AtCreation", 1}, {"AtFirstUpdate", 2},
+              {"AtActivation", 3});
 
 using ls::PrefStore;
 
@@ -19,7 +21,9 @@ namespace {
 constexpr char kOfflineTest[] = "Internet not Available. Please Connect to Internet";
 constexpr char kRevived[] = "Reward added successfully of Revide player  ";
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+const char* TrueFalse(bool b) {
+  return b ? "True" : "False";
+}
 
 const char* NameOf(int init_on) {
   static const char* names[] = {"None", "AtCreation", "AtFirstUpdate", "AtActivation"};
@@ -94,7 +98,8 @@ void PellanKorvAds::Awake() {
     if (dontDestroyOnload) ls::Destroy(object());
     TestToast("Instance Destoryed on Start", false);
   }
-  if (Pellan_App_Id.empty()) return TestToast("<color=red> Kindly assign Pellan_App_Id </color>", true);
+  if (Pellan_App_Id.empty())
+    return TestToast("<color=red> Kindly assign Pellan_App_Id </color>", true);
   if (Pellan_InterStitial_Id.empty())
     return TestToast("<color=red> Kindly assign Pellan_InterStitial_Id </color>", true);
   if (Pellan_RewardedVideo_Id.empty())
@@ -103,7 +108,8 @@ void PellanKorvAds::Awake() {
   TestToast("Pellan and Korv ids placed publically", true);
   if (StopWhenOfflineInTestMode()) return;
   if (AcceptGDPRPVCOnCreate && !IsAdsAccepted()) AcceptCCPA();
-  if (pellanInitOn == InitPellanOn::None) TestToast("<color=red>Pellan not Inited due is Init Type None </color>", true);
+  if (pellanInitOn == InitPellanOn::None)
+    TestToast("<color=red>Pellan not Inited due is Init Type None </color>", true);
   if (korvInitOn == InitKorvOn::None) {
     TestToast("<color=red>Korv Ads not Inited due is Init Type None </color>", true);
     if (pellanInitOn == InitPellanOn::None) {
@@ -125,8 +131,8 @@ void PellanKorvAds::Start() {
   if (StopWhenOfflineInTestMode()) return;
   if (pellanInitOn == InitPellanOn::AtFirstUpdate) InitializePellan();
   if (korvInitOn == InitKorvOn::AtFirstUpdate) InitializeKorv();
-  TestToast(std::string("Korv Init Called at :") + NameOf(int(korvInitOn)) + "\n" + "Pellan Init Called at :" +
-                NameOf(int(pellanInitOn)),
+  TestToast(std::string("Korv Init Called at :") + NameOf(int(korvInitOn)) + "\n" +
+                "Pellan Init Called at :" + NameOf(int(pellanInitOn)),
             false);
   if (!korv::Advertisement::isInitialized()) StartSequence("KorvAdsReInitialization");
 }
@@ -150,7 +156,8 @@ ls::TimedSequence PellanKorvAds::KorvAdsReInitialization() {
                 false);
       co_return;
     }
-    TestToast(std::string("Korv Ads re-initializing. Initialized : ") + TrueFalse(korv::Advertisement::isInitialized()),
+    TestToast(std::string("Korv Ads re-initializing. Initialized : ") +
+                  TrueFalse(korv::Advertisement::isInitialized()),
               false);
     korv::Advertisement::Initialize(KorvAdsId, useKorvAdsTestMode);
     co_await ls::WaitRealSeconds(2.0);
@@ -162,12 +169,16 @@ void PellanKorvAds::InitializePellan() {
   pellan::MobileAds::Initialize(Pellan_App_Id);
   rewardBasedVideo = pellan::RewardBasedVideoAd::Instance();
   rewardBasedVideo->OnAdLoaded += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoLoaded);
-  rewardBasedVideo->OnAdFailedToLoad += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoFailedToLoad);
+  rewardBasedVideo->OnAdFailedToLoad +=
+      OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoFailedToLoad);
   rewardBasedVideo->OnAdOpening += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoOpened);
-  rewardBasedVideo->OnAdStarted += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoStarted);
-  rewardBasedVideo->OnAdRewarded += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoRewarded);
+  rewardBasedVideo->OnAdStarted +=
+      OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoStarted);
+  rewardBasedVideo->OnAdRewarded +=
+      OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoRewarded);
   rewardBasedVideo->OnAdClosed += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoClosed);
-  rewardBasedVideo->OnAdLeavingApplication += OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoLeftApplication);
+  rewardBasedVideo->OnAdLeavingApplication +=
+      OnMainThread(this, &PellanKorvAds::HandleRewardBasedVideoLeftApplication);
   RequestPellanInterstitial();
   RequestPellanRewardBasedVideo();
   ls::Log::Write(std::string("isPellanInit :") + TrueFalse(isPellanInit));
@@ -190,10 +201,12 @@ void PellanKorvAds::InitializeKorv() {
 void PellanKorvAds::RequestPellanInterstitial() {
   interstitial = pellan::InterstitialAd::Create(Trimmed(Pellan_InterStitial_Id));
   interstitial->OnAdLoaded += OnMainThread(this, &PellanKorvAds::HandleOnInterstitialLoaded);
-  interstitial->OnAdFailedToLoad += OnMainThread(this, &PellanKorvAds::HandleOnInterstitialFailedToLoad);
+  interstitial->OnAdFailedToLoad +=
+      OnMainThread(this, &PellanKorvAds::HandleOnInterstitialFailedToLoad);
   interstitial->OnAdOpening += OnMainThread(this, &PellanKorvAds::HandleOnInterstitialOpened);
   interstitial->OnAdClosed += OnMainThread(this, &PellanKorvAds::HandleOnInterstitialClosed);
-  interstitial->OnAdLeavingApplication += OnMainThread(this, &PellanKorvAds::HandleOnInterstitialLeftApplication);
+  interstitial->OnAdLeavingApplication +=
+      OnMainThread(this, &PellanKorvAds::HandleOnInterstitialLeftApplication);
   interstitial->LoadAd(pellan::AdRequest::Builder().Build());
 }
 
@@ -203,12 +216,14 @@ void PellanKorvAds::RequestPellanRewardBasedVideo() {
 }
 
 void PellanKorvAds::RequestBanner() {
-  bannerView = pellan::BannerView::Create(Pellan_Banner_Id, pellan::AdSize::Banner, pellan::AdPosition::Top);
+  bannerView =
+      pellan::BannerView::Create(Pellan_Banner_Id, pellan::AdSize::Banner, pellan::AdPosition::Top);
   bannerView->OnAdLoaded += OnMainThread(this, &PellanKorvAds::HandleOnAdLoaded);
   bannerView->OnAdFailedToLoad += OnMainThread(this, &PellanKorvAds::HandleOnAdFailedToLoad);
   bannerView->OnAdOpening += OnMainThread(this, &PellanKorvAds::HandleOnAdOpened);
   bannerView->OnAdClosed += OnMainThread(this, &PellanKorvAds::HandleOnAdClosed);
-  bannerView->OnAdLeavingApplication += OnMainThread(this, &PellanKorvAds::HandleOnAdLeavingApplication);
+  bannerView->OnAdLeavingApplication +=
+      OnMainThread(this, &PellanKorvAds::HandleOnAdLeavingApplication);
   bannerView->LoadAd(pellan::AdRequest::Builder().Build());
 }
 
@@ -357,7 +372,9 @@ void PellanKorvAds::Call_Banner() {
   korv::Advertisement::Banner::SetPosition(korv::BannerPosition::TopCenter);
 }
 
-void PellanKorvAds::CallPellanBanner() { RequestBanner(); }
+void PellanKorvAds::CallPellanBanner() {
+  RequestBanner();
+}
 
 void PellanKorvAds::KorvBanner() {
   if (korv::Advertisement::Banner::isLoaded()) korv::Advertisement::Banner::Show(korvBanner);
@@ -402,11 +419,17 @@ void PellanKorvAds::AcceptCCPA() {
   PrefStore::SetInt(keys::kAdsAccept, 1);
 }
 
-bool PellanKorvAds::IsAdsAccepted() { return PrefStore::GetInt(keys::kAdsAccept, 0) > 0; }
+bool PellanKorvAds::IsAdsAccepted() {
+  return PrefStore::GetInt(keys::kAdsAccept, 0) > 0;
+}
 
-bool PellanKorvAds::IsInternetAvailabel() { return !Offline(); }
+bool PellanKorvAds::IsInternetAvailabel() {
+  return !Offline();
+}
 
-void PellanKorvAds::LoadScene(std::string sceneName) { ls::Engine::Get().LoadScene(sceneName); }
+void PellanKorvAds::LoadScene(std::string sceneName) {
+  ls::Engine::Get().LoadScene(sceneName);
+}
 
 // ---------------------------------------------------------------------------
 // Rewards
@@ -414,14 +437,16 @@ void PellanKorvAds::LoadScene(std::string sceneName) { ls::Engine::Get().LoadSce
 void PellanKorvAds::CallController(const char* controller, const char* operation) {
   // A mission that is not running has no controller to call; the rest of
   // the reward still happens.
-  if (ls::Component* c = ls::Engine::Get().FindFirstOfClass(controller)) ls::CallOperation(*c, operation, {});
+  if (ls::Component* c = ls::Engine::Get().FindFirstOfClass(controller))
+    ls::CallOperation(*c, operation, {});
 }
 
 void PellanKorvAds::RewardedVideoSuccess() {
   if (watchVideoDoubleCoin) {
     watchVideoDoubleCoin = false;
     PrefStore::SetInt(keys::kTotalCash, 2 * PrefStore::GetInt(keys::kTotalCash));
-    CallController(PrefStore::GetInt(keys::kMissionMode) == 3 ? "GamePlayNM" : "GamePlay", "DoubleCoins");
+    CallController(PrefStore::GetInt(keys::kMissionMode) == 3 ? "GamePlayNM" : "GamePlay",
+                   "DoubleCoins");
     TestToast("Reward successfully added of DoubleCoin ", true);
   }
   if (PrefStore::GetInt(keys::kReviveAdMode) == 3) {
@@ -445,7 +470,8 @@ void PellanKorvAds::RewardedVideoSuccess() {
 }
 
 void PellanKorvAds::HandleUserEarnedReward(const pellan::Reward& reward) {
-  ls::Log::Write("HandleRewardedAdRewarded event received for " + ls::FormatFloat(reward.Amount) + " " + reward.Type);
+  ls::Log::Write("HandleRewardedAdRewarded event received for " + ls::FormatFloat(reward.Amount) +
+                 " " + reward.Type);
   RewardedVideoSuccess();
 }
 
@@ -475,9 +501,15 @@ void PellanKorvAds::HandleRewardBasedVideoLoaded() {
 void PellanKorvAds::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   TestToast("HandleRewardBasedVideoFailedToLoad event received with message: " + message, false);
 }
-void PellanKorvAds::HandleRewardBasedVideoOpened() { TestToast("HandleRewardBasedVideoOpened event received", false); }
-void PellanKorvAds::HandleRewardBasedVideoStarted() { TestToast("HandleRewardBasedVideoStarted event received", false); }
-void PellanKorvAds::HandleRewardBasedVideoRewarded(const pellan::Reward&) { RewardedVideoSuccess(); }
+void PellanKorvAds::HandleRewardBasedVideoOpened() {
+  TestToast("HandleRewardBasedVideoOpened event received", false);
+}
+void PellanKorvAds::HandleRewardBasedVideoStarted() {
+  TestToast("HandleRewardBasedVideoStarted event received", false);
+}
+void PellanKorvAds::HandleRewardBasedVideoRewarded(const pellan::Reward&) {
+  RewardedVideoSuccess();
+}
 void PellanKorvAds::HandleRewardBasedVideoClosed() {
   RequestPellanRewardBasedVideo();
   TestToast("RequestPellanRewardBasedVideo is called from Closed call back ", true);
@@ -493,18 +525,36 @@ void PellanKorvAds::HandleOnAdLoaded() {
 void PellanKorvAds::HandleOnAdFailedToLoad(const std::string& message) {
   ls::Log::Write("HandleFailedToReceiveAd event received with message: " + message);
 }
-void PellanKorvAds::HandleOnAdOpened() { ls::Log::Write("HandleAdOpened event received"); }
-void PellanKorvAds::HandleOnAdClosed() { ls::Log::Write("HandleAdClosed event received"); }
-void PellanKorvAds::HandleOnAdLeavingApplication() { ls::Log::Write("HandleAdLeavingApplication event received"); }
+void PellanKorvAds::HandleOnAdOpened() {
+  ls::Log::Write("HandleAdOpened event received");
+}
+void PellanKorvAds::HandleOnAdClosed() {
+  ls::Log::Write("HandleAdClosed event received");
+}
+void PellanKorvAds::HandleOnAdLeavingApplication() {
+  ls::Log::Write("HandleAdLeavingApplication event received");
+}
 
-void PellanKorvAds::OnKorvAdsReady(const std::string&) { TestToast("Korv ad s ready ", false); }
-void PellanKorvAds::OnKorvAdsDidError(const std::string&) { TestToast("Korv ads got error", false); }
-void PellanKorvAds::OnKorvAdsDidStart(const std::string&) { TestToast("Korv ads get started", false); }
+void PellanKorvAds::OnKorvAdsReady(const std::string&) {
+  TestToast("Korv ad s ready ", false);
+}
+void PellanKorvAds::OnKorvAdsDidError(const std::string&) {
+  TestToast("Korv ads got error", false);
+}
+void PellanKorvAds::OnKorvAdsDidStart(const std::string&) {
+  TestToast("Korv ads get started", false);
+}
 void PellanKorvAds::OnKorvAdsDidFinish(const std::string&, korv::ShowResult showResult) {
   switch (showResult) {
-    case korv::ShowResult::Finished: RewardedVideoSuccess(); break;
-    case korv::ShowResult::Skipped: TestToast("You Skipped Video. Reward is not given to you", false); break;
-    case korv::ShowResult::Failed: TestToast("OnKorvAdsDidFinish rewardedVideo ad is called", false); break;
+    case korv::ShowResult::Finished:
+      RewardedVideoSuccess();
+      break;
+    case korv::ShowResult::Skipped:
+      TestToast("You Skipped Video. Reward is not given to you", false);
+      break;
+    case korv::ShowResult::Failed:
+      TestToast("OnKorvAdsDidFinish rewardedVideo ad is called", false);
+      break;
   }
 }
 
@@ -513,14 +563,16 @@ void PellanKorvAds::OnKorvAdsDidFinish(const std::string&, korv::ShowResult show
 // ---------------------------------------------------------------------------
 void PellanKorvAds::Describe(ls::ClassBuilder<PellanKorvAds>& c) {
   using M = PellanKorvAds;
-  c.classWide("instance", &M::instance)("korvInitOn", &M::korvInitOn)("pellanInitOn", &M::pellanInitOn)
-      ("dontDestroyOnload", &M::dontDestroyOnload)("AcceptGDPRPVCOnCreate", &M::AcceptGDPRPVCOnCreate)
-      ("Pellan_App_Id", &M::Pellan_App_Id)("Pellan_Banner_Id", &M::Pellan_Banner_Id)
-      ("Pellan_InterStitial_Id", &M::Pellan_InterStitial_Id)("Pellan_RewardedVideo_Id", &M::Pellan_RewardedVideo_Id)
-      ("isPellanInit", &M::isPellanInit)("isBannerLoaded", &M::isBannerLoaded)("KorvAdsId", &M::KorvAdsId)
-      ("korvBanner", &M::korvBanner)("useKorvAdsTestMode", &M::useKorvAdsTestMode)
-      ("useToastTestMode", &M::useToastTestMode)("watchVideoRevive", &M::watchVideoRevive)
-      ("watchVideoDoubleCoin", &M::watchVideoDoubleCoin)("counter", &M::counter)
+  c.classWide("instance", &M::instance)("korvInitOn", &M::korvInitOn)(
+       "pellanInitOn", &M::pellanInitOn)("dontDestroyOnload", &M::dontDestroyOnload)(
+       "AcceptGDPRPVCOnCreate", &M::AcceptGDPRPVCOnCreate)("Pellan_App_Id", &M::Pellan_App_Id)(
+       "Pellan_Banner_Id", &M::Pellan_Banner_Id)("Pellan_InterStitial_Id",
+                                                 &M::Pellan_InterStitial_Id)(
+       "Pellan_RewardedVideo_Id", &M::Pellan_RewardedVideo_Id)("isPellanInit", &M::isPellanInit)(
+       "isBannerLoaded", &M::isBannerLoaded)("KorvAdsId", &M::KorvAdsId)(
+       "korvBanner", &M::korvBanner)("useKorvAdsTestMode", &M::useKorvAdsTestMode)(
+       "useToastTestMode", &M::useToastTestMode)("watchVideoRevive", &M::watchVideoRevive)(
+       "watchVideoDoubleCoin", &M::watchVideoDoubleCoin)("counter", &M::counter)
       .op("CallPellan_Korv_Interstitial", &M::CallPellan_Korv_Interstitial)
       .op("CallKorv_Pellan_Interstitial", &M::CallKorv_Pellan_Interstitial)
       .op("CallPellanInterstitial", &M::CallPellanInterstitial)

@@ -36,7 +36,8 @@ void BulletSlowMotion::Update() {
 void BulletSlowMotion::OnTriggerEnter(ls::Collider& other) {
   if (iscalled || !other.object()) return;
   ls::SceneObject& struck = *other.object();
-  if (struck.CompareTag("HitBox") || struck.CompareTag("Flesh") || struck.layer == fps::kEnemyLayer) {
+  if (struck.CompareTag("HitBox") || struck.CompareTag("Flesh") ||
+      struck.layer == fps::kEnemyLayer) {
     Hit(struck);
   } else if (struck.layer != kSeeThroughLayer || struck.CompareTag("Dirt")) {
     ls::Destroy(object());
@@ -69,11 +70,12 @@ void BulletSlowMotion::Hit(ls::SceneObject& struck) {
 }
 
 void BulletSlowMotion::Describe(ls::ClassBuilder<BulletSlowMotion>& c) {
-  c("Bullet", &BulletSlowMotion::Bullet)("bulletSpeed", &BulletSlowMotion::bulletSpeed)
-      ("WB", &BulletSlowMotion::WB)("hitobj", &BulletSlowMotion::hitobj)("cam", &BulletSlowMotion::cam)
-      ("rewardAmount", &BulletSlowMotion::rewardAmount)("gothit", &BulletSlowMotion::gothit)
-      ("iscalled", &BulletSlowMotion::iscalled)("slowdistance", &BulletSlowMotion::slowdistance)
-      ("Audio_Source", &BulletSlowMotion::Audio_Source)("HeadShot", &BulletSlowMotion::HeadShot)
-      ("zombie", &BulletSlowMotion::zombie)("TimeForDestroy", &BulletSlowMotion::TimeForDestroy);
+  c("Bullet", &BulletSlowMotion::Bullet)("bulletSpeed", &BulletSlowMotion::bulletSpeed)(
+      "WB", &BulletSlowMotion::WB)("hitobj", &BulletSlowMotion::hitobj)(
+      "cam", &BulletSlowMotion::cam)("rewardAmount", &BulletSlowMotion::rewardAmount)(
+      "gothit", &BulletSlowMotion::gothit)("iscalled", &BulletSlowMotion::iscalled)(
+      "slowdistance", &BulletSlowMotion::slowdistance)(
+      "Audio_Source", &BulletSlowMotion::Audio_Source)("HeadShot", &BulletSlowMotion::HeadShot)(
+      "zombie", &BulletSlowMotion::zombie)("TimeForDestroy", &BulletSlowMotion::TimeForDestroy);
 }
 LS_REGISTER_CLASS(BulletSlowMotion);

@@ -30,7 +30,7 @@ class BulletSlowMotion : public ls::Behaviour {
   int rewardAmount = 1;     // head-shot bonus for a head
 
  private:
-  bool gothit = true;    // the head-shot bonus is still to be paid
+  bool gothit = true;     // the head-shot bonus is still to be paid
   bool iscalled = false;  // the outcome has been reported
 
  public:

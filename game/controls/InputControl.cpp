@@ -21,7 +21,9 @@ void SetActive(ls::SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-int CurrentGun() { return GameManager::instance()->GunNum; }
+int CurrentGun() {
+  return GameManager::instance()->GunNum;
+}
 
 }  // namespace
 
@@ -31,10 +33,13 @@ void InputControl::Awake() {
   auto a = [](const char* name) { return VirtualInput::FindAxis(name); };
   in_.left = b("Left"), in_.right = b("Right"), in_.forward = b("Forward"), in_.back = b("Back");
   in_.sprint = b("Sprint"), in_.fire = b("Fire"), in_.jump = b("Jump"), in_.crouch = b("Crouch");
-  in_.prone = b("Prone"), in_.leanLeft = b("Lean Left"), in_.leanRight = b("Lean Right"), in_.use = b("Use");
+  in_.prone = b("Prone"), in_.leanLeft = b("Lean Left"), in_.leanRight = b("Lean Right"),
+  in_.use = b("Use");
   in_.throwGrenade = b("Throw Grenade"), in_.zoom = b("Zoom"), in_.fireMode = b("Fire Mode");
-  in_.melee = b("Melee Attack"), in_.flashlight = b("Toggle Flashlight"), in_.holster = b("Holster Weapon");
-  in_.drop = b("Drop Weapon"), in_.bulletTime = b("Bullet Time"), in_.deadzoneAiming = b("Toggle Deadzone Aiming");
+  in_.melee = b("Melee Attack"), in_.flashlight = b("Toggle Flashlight"),
+  in_.holster = b("Holster Weapon");
+  in_.drop = b("Drop Weapon"), in_.bulletTime = b("Bullet Time"),
+  in_.deadzoneAiming = b("Toggle Deadzone Aiming");
   in_.help = b("Help"), in_.mainMenu = b("Main Menu"), in_.pause = b("Pause");
   in_.selectNext = b("Select Next Weapon"), in_.selectPrev = b("Select Previous Weapon");
   in_.selectGrenade = b("Select Next Grenade");
@@ -99,10 +104,10 @@ void InputControl::Update() {
     SprintpressDelayCalled = false;
   }
   // 10, 11. The d-pad, as one-frame presses.
-  ReadDpad(kit->GetAxis(in_.dpadX), xboxDpadLeftHold, xboxDpadRightHold, xboxDpadLeftPress, xboxDpadRightPress,
-           xbdpLstate, xbdpRstate);
-  ReadDpad(kit->GetAxis(in_.dpadY), xboxDpadDownHold, xboxDpadUpHold, xboxDpadDownPress, xboxDpadUpPress,
-           xbdpDstate, xbdpUstate);
+  ReadDpad(kit->GetAxis(in_.dpadX), xboxDpadLeftHold, xboxDpadRightHold, xboxDpadLeftPress,
+           xboxDpadRightPress, xbdpLstate, xbdpRstate);
+  ReadDpad(kit->GetAxis(in_.dpadY), xboxDpadDownHold, xboxDpadUpHold, xboxDpadDownPress,
+           xboxDpadUpPress, xbdpDstate, xbdpUstate);
   // 12. The wheel.
   mouseWheel = kit->GetAxis(in_.wheel);
   // 13. Everything else.
@@ -132,10 +137,12 @@ void InputControl::Update() {
   selectNextPress = kit->GetButtonDown(in_.selectNext);
   selectPrevPress = kit->GetButtonDown(in_.selectPrev);
   selectGrenPress = kit->GetButtonDown(in_.selectGrenade);
-  bool* weapon_presses[10] = {&selectWeap0Press, &selectWeap1Press, &selectWeap2Press, &selectWeap3Press,
-                              &selectWeap4Press, &selectWeap5Press, &selectWeap6Press, &selectWeap7Press,
-                              &selectWeap8Press, &selectWeap9Press};
-  for (int slot = 1; slot <= 9; ++slot) *weapon_presses[slot] = kit->GetButtonDown(in_.selectWeapon[slot]);
+  bool* weapon_presses[10] = {&selectWeap0Press, &selectWeap1Press, &selectWeap2Press,
+                              &selectWeap3Press, &selectWeap4Press, &selectWeap5Press,
+                              &selectWeap6Press, &selectWeap7Press, &selectWeap8Press,
+                              &selectWeap9Press};
+  for (int slot = 1; slot <= 9; ++slot)
+    *weapon_presses[slot] = kit->GetButtonDown(in_.selectWeapon[slot]);
   selectWeap0Press = kit->GetButtonDown(in_.selectWeapon[0]);
 }
 
@@ -160,13 +167,16 @@ void InputControl::WalkZoomRule() {
       SetActive(At(Sliders, g), false);
       SetActive(At(Scopes, g), false);
     }
-  } else if ((x == 0.0f && std::abs(y) < 0.2f) || sprintHold || kit->GetButton(in_.sprint)) {  // case B1
+  } else if ((x == 0.0f && std::abs(y) < 0.2f) || sprintHold ||
+             kit->GetButton(in_.sprint)) {  // case B1
     if (firing) return;
     toggleCameraHold = toggleCameraDown = false;
     // The reload lock-out keeps the zoom button hidden until WaitIt.
-    if (ls::SceneObject* zoom = ZoomButton.get(); zoom && !reloadPress && !zoom->activeInHierarchy())
+    if (ls::SceneObject* zoom = ZoomButton.get();
+        zoom && !reloadPress && !zoom->activeInHierarchy())
       zoom->SetActive(true);
-    if (ls::SceneObject* button = At(ButtonArray, 1); button && !button->activeInHierarchy()) button->SetActive(true);
+    if (ls::SceneObject* button = At(ButtonArray, 1); button && !button->activeInHierarchy())
+      button->SetActive(true);
   } else {  // case B2: walking
     if (zooming || firing || player->zoomed) return;
     toggleCameraHold = toggleCameraDown = true;
@@ -174,8 +184,8 @@ void InputControl::WalkZoomRule() {
   }
 }
 
-void InputControl::ReadDpad(float axis, bool& low_hold, bool& high_hold, bool& low_press, bool& high_press,
-                            bool& low_state, bool& high_state) {
+void InputControl::ReadDpad(float axis, bool& low_hold, bool& high_hold, bool& low_press,
+                            bool& high_press, bool& low_state, bool& high_state) {
   if (axis > 0.0f) {
     low_hold = false;
     high_hold = true;
@@ -248,7 +258,9 @@ void InputControl::FlashHitMarker() {
   Invoke("HideHitMarker", kHitMarkerTime);
 }
 
-void InputControl::HideHitMarker() { SetActive(HitMarker.get(), false); }
+void InputControl::HideHitMarker() {
+  SetActive(HitMarker.get(), false);
+}
 
 float InputControl::ScopeZoom() const {
   ls::SceneObject* slider = At(Sliders, CurrentGun());
@@ -277,7 +289,9 @@ void InputControl::PointerUPSprint() {
   forwardHold = toggleCameraHold = toggleCameraDown = false;
 }
 
-void InputControl::SomeWait() { SetActive(At(Snipers, ls::PrefStore::GetInt(keys::kCurrentGun)), false); }
+void InputControl::SomeWait() {
+  SetActive(At(Snipers, ls::PrefStore::GetInt(keys::kCurrentGun)), false);
+}
 
 void InputControl::DisableEnableAll(bool on) {
   const int g = CurrentGun();
@@ -290,39 +304,43 @@ void InputControl::DisableEnableAll(bool on) {
 
 void InputControl::Describe(ls::ClassBuilder<InputControl>& c) {
   using IC = InputControl;
-  c("PlayerComponent", &IC::PlayerComponent)("fireHold", &IC::fireHold)("firePress", &IC::firePress)
-      ("reloadPress", &IC::reloadPress)("fireModePress", &IC::fireModePress)("jumpHold", &IC::jumpHold)
-      ("jumpPress", &IC::jumpPress)("crouchHold", &IC::crouchHold)("proneHold", &IC::proneHold)
-      ("sprintHold", &IC::sprintHold)("LocalsprintHold", &IC::LocalsprintHold)
-      ("SprintpressDelay", &IC::SprintpressDelay)("SprintpressDelayCounter", &IC::SprintpressDelayCounter)
-      ("SprintpressDelayCalled", &IC::SprintpressDelayCalled)("zoomHold", &IC::zoomHold)
-      ("zoomPress", &IC::zoomPress)("leanLeftHold", &IC::leanLeftHold)("leanRightHold", &IC::leanRightHold)
-      ("useHold", &IC::useHold)("usePress", &IC::usePress)("usePressUp", &IC::usePressUp)
-      ("toggleCameraHold", &IC::toggleCameraHold)("toggleCameraDown", &IC::toggleCameraDown)
-      ("grenadeHold", &IC::grenadeHold)("deadzonePress", &IC::deadzonePress)("meleePress", &IC::meleePress)
-      ("flashlightPress", &IC::flashlightPress)("holsterPress", &IC::holsterPress)("dropPress", &IC::dropPress)
-      ("bulletTimePress", &IC::bulletTimePress)("moveHold", &IC::moveHold)("movePress", &IC::movePress)
-      ("throwHold", &IC::throwHold)("helpPress", &IC::helpPress)("menuPress", &IC::menuPress)
-      ("pausePress", &IC::pausePress)("selectNextPress", &IC::selectNextPress)
-      ("selectPrevPress", &IC::selectPrevPress)("selectGrenPress", &IC::selectGrenPress)
-      ("selectWeap1Press", &IC::selectWeap1Press)("selectWeap2Press", &IC::selectWeap2Press)
-      ("selectWeap3Press", &IC::selectWeap3Press)("selectWeap4Press", &IC::selectWeap4Press)
-      ("selectWeap5Press", &IC::selectWeap5Press)("selectWeap6Press", &IC::selectWeap6Press)
-      ("selectWeap7Press", &IC::selectWeap7Press)("selectWeap8Press", &IC::selectWeap8Press)
-      ("selectWeap9Press", &IC::selectWeap9Press)("selectWeap0Press", &IC::selectWeap0Press)
-      ("mouseWheel", &IC::mouseWheel)("leftHold", &IC::leftHold)("rightHold", &IC::rightHold)
-      ("forwardHold", &IC::forwardHold)("backHold", &IC::backHold)("moveXButton", &IC::moveXButton)
-      ("moveYButton", &IC::moveYButton)("deadzone", &IC::deadzone)("moveInput", &IC::moveInput)
-      ("lookInput", &IC::lookInput)("moveX", &IC::moveX)("moveY", &IC::moveY)("lookX", &IC::lookX)
-      ("lookY", &IC::lookY)("acting", &IC::acting)("missionScreen", &IC::missionScreen)("HitMarker", &IC::HitMarker)("xboxDpadLeftHold", &IC::xboxDpadLeftHold)("xboxDpadRightHold", &IC::xboxDpadRightHold)
-      ("xboxDpadUpHold", &IC::xboxDpadUpHold)("xboxDpadDownHold", &IC::xboxDpadDownHold)
-      ("xboxDpadLeftPress", &IC::xboxDpadLeftPress)("xboxDpadRightPress", &IC::xboxDpadRightPress)
-      ("xboxDpadUpPress", &IC::xboxDpadUpPress)("xboxDpadDownPress", &IC::xboxDpadDownPress)
-      ("xbdpLstate", &IC::xbdpLstate)("xbdpRstate", &IC::xbdpRstate)("xbdpUstate", &IC::xbdpUstate)
-      ("xbdpDstate", &IC::xbdpDstate)("Sliders", &IC::Sliders)("Scopes", &IC::Scopes)("Snipers", &IC::Snipers)
-      ("Arms", &IC::Arms)("GunSwitchButton", &IC::GunSwitchButton)("yes", &IC::yes)
-      ("ButtonArray", &IC::ButtonArray)("ZoomButton", &IC::ZoomButton)("SnipersTPS", &IC::SnipersTPS)
-      ("hideZomedUI", &IC::hideZomedUI)
+  c("PlayerComponent", &IC::PlayerComponent)("fireHold", &IC::fireHold)(
+      "firePress", &IC::firePress)("reloadPress", &IC::reloadPress)(
+      "fireModePress", &IC::fireModePress)("jumpHold", &IC::jumpHold)("jumpPress", &IC::jumpPress)(
+      "crouchHold", &IC::crouchHold)("proneHold", &IC::proneHold)("sprintHold", &IC::sprintHold)(
+      "LocalsprintHold", &IC::LocalsprintHold)("SprintpressDelay", &IC::SprintpressDelay)(
+      "SprintpressDelayCounter", &IC::SprintpressDelayCounter)(
+      "SprintpressDelayCalled", &IC::SprintpressDelayCalled)("zoomHold", &IC::zoomHold)(
+      "zoomPress", &IC::zoomPress)("leanLeftHold", &IC::leanLeftHold)(
+      "leanRightHold", &IC::leanRightHold)("useHold", &IC::useHold)("usePress", &IC::usePress)(
+      "usePressUp", &IC::usePressUp)("toggleCameraHold", &IC::toggleCameraHold)(
+      "toggleCameraDown", &IC::toggleCameraDown)("grenadeHold", &IC::grenadeHold)(
+      "deadzonePress", &IC::deadzonePress)("meleePress", &IC::meleePress)(
+      "flashlightPress", &IC::flashlightPress)("holsterPress", &IC::holsterPress)(
+      "dropPress", &IC::dropPress)("bulletTimePress", &IC::bulletTimePress)(
+      "moveHold", &IC::moveHold)("movePress", &IC::movePress)("throwHold", &IC::throwHold)(
+      "helpPress", &IC::helpPress)("menuPress", &IC::menuPress)("pausePress", &IC::pausePress)(
+      "selectNextPress", &IC::selectNextPress)("selectPrevPress", &IC::selectPrevPress)(
+      "selectGrenPress", &IC::selectGrenPress)("selectWeap1Press", &IC::selectWeap1Press)(
+      "selectWeap2Press", &IC::selectWeap2Press)("selectWeap3Press", &IC::selectWeap3Press)(
+      "selectWeap4Press", &IC::selectWeap4Press)("selectWeap5Press", &IC::selectWeap5Press)(
+      "selectWeap6Press", &IC::selectWeap6Press)("selectWeap7Press", &IC::selectWeap7Press)(
+      "selectWeap8Press", &IC::selectWeap8Press)("selectWeap9Press", &IC::selectWeap9Press)(
+      "selectWeap0Press", &IC::selectWeap0Press)("mouseWheel", &IC::mouseWheel)(
+      "leftHold", &IC::leftHold)("rightHold", &IC::rightHold)("forwardHold", &IC::forwardHold)(
+      "backHold", &IC::backHold)("moveXButton", &IC::moveXButton)("moveYButton", &IC::moveYButton)(
+      "deadzone", &IC::deadzone)("moveInput", &IC::moveInput)("lookInput", &IC::lookInput)(
+      "moveX", &IC::moveX)("moveY", &IC::moveY)("lookX", &IC::lookX)("lookY", &IC::lookY)(
+      "acting", &IC::acting)("missionScreen", &IC::missionScreen)("HitMarker", &IC::HitMarker)(
+      "xboxDpadLeftHold", &IC::xboxDpadLeftHold)("xboxDpadRightHold", &IC::xboxDpadRightHold)(
+      "xboxDpadUpHold", &IC::xboxDpadUpHold)("xboxDpadDownHold", &IC::xboxDpadDownHold)(
+      "xboxDpadLeftPress", &IC::xboxDpadLeftPress)("xboxDpadRightPress", &IC::xboxDpadRightPress)(
+      "xboxDpadUpPress", &IC::xboxDpadUpPress)("xboxDpadDownPress", &IC::xboxDpadDownPress)(
+      "xbdpLstate", &IC::xbdpLstate)("xbdpRstate", &IC::xbdpRstate)("xbdpUstate", &IC::xbdpUstate)(
+      "xbdpDstate", &IC::xbdpDstate)("Sliders", &IC::Sliders)("Scopes", &IC::Scopes)(
+      "Snipers", &IC::Snipers)("Arms", &IC::Arms)("GunSwitchButton", &IC::GunSwitchButton)(
+      "yes", &IC::yes)("ButtonArray", &IC::ButtonArray)("ZoomButton", &IC::ZoomButton)(
+      "SnipersTPS", &IC::SnipersTPS)("hideZomedUI", &IC::hideZomedUI)
       .op("ButtonOff", &IC::ButtonOff)
       .op("ButtonOn", &IC::ButtonOn)
       .op("SniperScopeEnable", &IC::SniperScopeEnable)

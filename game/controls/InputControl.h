@@ -67,7 +67,8 @@ class InputControl : public fps::InputBridge {
   std::vector<ls::Ref<ls::SceneObject>> Arms;     // per gun: first-person arms
   ls::Ref<ls::SceneObject> GunSwitchButton;
   bool yes = false;
-  std::vector<ls::Ref<ls::SceneObject>> ButtonArray;  // action buttons; entry 1 follows the walk rule
+  std::vector<ls::Ref<ls::SceneObject>>
+      ButtonArray;  // action buttons; entry 1 follows the walk rule
   ls::Ref<ls::SceneObject> ZoomButton;
   std::vector<ls::Ref<ls::SceneObject>> SnipersTPS;
   std::vector<ls::Ref<ls::SceneObject>> hideZomedUI;  // hidden while the scope is up
@@ -106,10 +107,12 @@ class InputControl : public fps::InputBridge {
   // Input handles, looked up once.
   struct Names;
   struct Handles {
-    input::ButtonId left, right, forward, back, sprint, fire, jump, crouch, prone, leanLeft, leanRight, use,
-        throwGrenade, zoom, fireMode, melee, flashlight, holster, drop, bulletTime, deadzoneAiming, help,
-        mainMenu, pause, selectNext, selectPrev, selectGrenade, selectWeapon[10];
-    input::AxisId moveX, moveY, lookX, lookY, dpadX, dpadY, wheel, mouseX, mouseY, rightTrigger, leftTrigger;
+    input::ButtonId left, right, forward, back, sprint, fire, jump, crouch, prone, leanLeft,
+        leanRight, use, throwGrenade, zoom, fireMode, melee, flashlight, holster, drop, bulletTime,
+        deadzoneAiming, help, mainMenu, pause, selectNext, selectPrev, selectGrenade,
+        selectWeapon[10];
+    input::AxisId moveX, moveY, lookX, lookY, dpadX, dpadY, wheel, mouseX, mouseY, rightTrigger,
+        leftTrigger;
   } in_{};
   ls::Ref<fps::Walker> walker_;
 };

@@ -28,13 +28,19 @@ const char* const kLevelStories[10] = {
     "Let’s clear the main area from terrorist. Kill them all to make your way to get a medal.",
     "Captain be safe Enemies are patrolling in the area find and kill them.",
     "Find and kill all enemies to Clear the base.",
-    "Choose your sniper and kill all enemies. Take top position on the buildings to eliminate them easily.",
-    "Clear the backyard of the base. Beware enemies are familiar of your presence hide yourself and kill all your targets.",
-    "Experience thrilling action by putting yourself into danger. Take your charge and fight with all Terrorist.",
+    "Choose your sniper and kill all enemies. Take top position on the buildings to eliminate them "
+    "easily.",
+    "Clear the backyard of the base. Beware enemies are familiar of your presence hide yourself "
+    "and kill all your targets.",
+    "Experience thrilling action by putting yourself into danger. Take your charge and fight with "
+    "all Terrorist.",
     "Captain move to the next building to find your target. Eliminate all enemies in your way.",
-    "Clear all main positions of terrorists. Use your sniper skills and Kill them all to clear the base.",
-    "Captain you are near to complete your mission. Kill the remaining targets to make your success possible.",
-    "It’s time to rescue the Commando. Kill terrorist in your way and reach to the Commando to rescue him.",
+    "Clear all main positions of terrorists. Use your sniper skills and Kill them all to clear the "
+    "base.",
+    "Captain you are near to complete your mission. Kill the remaining targets to make your "
+    "success possible.",
+    "It’s time to rescue the Commando. Kill terrorist in your way and reach to the Commando to "
+    "rescue him.",
 };
 
 void Show(const ls::Ref<ls::SceneObject>& object, bool on) {
@@ -81,7 +87,8 @@ void GamePlay::Awake() {
 
 void GamePlay::Level_Story() {
   const int s = SelectedLevels;
-  AnimatedDailog* dialog = LevelStory ? LevelStory->object()->GetComponent<AnimatedDailog>() : nullptr;
+  AnimatedDailog* dialog =
+      LevelStory ? LevelStory->object()->GetComponent<AnimatedDailog>() : nullptr;
   if (dialog && dialog->Strings.empty()) dialog->Strings.emplace_back();
   if (s >= 0 && s <= 9) {
     totaltime = 480.0f;
@@ -169,7 +176,8 @@ void GamePlay::Update() {
   if (ReviveTime <= 0.0f && !fail) {
     fail = true;
     if (ls::SceneObject* panel = LevelFailedDG.get()) {
-      if (ls::Transform* final_view = panel->transform().GetChild(0)) final_view->object().SetActive(true);
+      if (ls::Transform* final_view = panel->transform().GetChild(0))
+        final_view->object().SetActive(true);
       if (ls::Transform* offer = panel->transform().GetChild(1)) offer->object().SetActive(false);
     }
     PlayOnce(audios, levelFailSound);
@@ -190,7 +198,8 @@ void GamePlay::Update() {
 
 void GamePlay::RefreshKillLabel() {
   GameManager* registry = GameManager::instance();
-  const std::string text = std::to_string(registry->enemiesDied) + " / " + std::to_string(registry->totalEnemies);
+  const std::string text =
+      std::to_string(registry->enemiesDied) + " / " + std::to_string(registry->totalEnemies);
   if (TotalZombies) TotalZombies->text = text;
   ls::Log::Write(text);
 }
@@ -217,7 +226,9 @@ void GamePlay::UpdateKills() {
   RefreshKillLabel();
 }
 
-void GamePlay::OffSmallCutScene() { Show(LevelDetails[size_t(SelectedLevels)].SmallCutScen, false); }
+void GamePlay::OffSmallCutScene() {
+  Show(LevelDetails[size_t(SelectedLevels)].SmallCutScen, false);
+}
 
 // ---------------------------------------------------------------------------
 // How the mission ends
@@ -276,7 +287,8 @@ void GamePlay::RescueResult() {
   progression::CreditReward(head_shots + reward);
   if (TotalText) TotalText->text = std::to_string(PrefStore::GetInt(keys::kCash));
   ls::Time::timeScale = 1.0f;
-  if ((s == 2 || s == 5 || s == 8) && PrefStore::GetInt(keys::kRated) == 0) Show(RATE_US_DAILOG, true);
+  if ((s == 2 || s == 5 || s == 8) && PrefStore::GetInt(keys::kRated) == 0)
+    Show(RATE_US_DAILOG, true);
 }
 
 void GamePlay::CampaignResult() {
@@ -367,7 +379,9 @@ void GamePlay::Restart() {
   ls::Engine::Get().LoadScene(ls::Engine::Get().activeSceneIndex());
 }
 
-void GamePlay::GoToInventory() { ls::Engine::Get().LoadScene(scenes::kInventory); }
+void GamePlay::GoToInventory() {
+  ls::Engine::Get().LoadScene(scenes::kInventory);
+}
 
 void GamePlay::Pause() {
   UnpauseListenerWhenSoundOn();
@@ -435,42 +449,47 @@ void GamePlay::Next_Capter() {
 // Registration
 // ---------------------------------------------------------------------------
 void Details::Describe(ls::Fields<Details>& f) {
-  f("Rewards", &Details::Rewards)("PickObjectForWin", &Details::PickObjectForWin)
-      ("CutScenes", &Details::CutScenes)("SmallCutScen", &Details::SmallCutScen);
+  f("Rewards", &Details::Rewards)("PickObjectForWin", &Details::PickObjectForWin)(
+      "CutScenes", &Details::CutScenes)("SmallCutScen", &Details::SmallCutScen);
 }
 
 void GamePlay::Describe(ls::ClassBuilder<GamePlay>& c) {
-  c.classWide("instance", &GamePlay::instance)
-      ("useLeveNumber", &GamePlay::useLeveNumber)("levelNumber", &GamePlay::levelNumber)
-      ("LevelDetails", &GamePlay::LevelDetails)("Levels", &GamePlay::Levels)("Zombies", &GamePlay::Zombies)
-      ("WeaponBtn", &GamePlay::WeaponBtn)("NoOffEnemies", &GamePlay::NoOffEnemies)
-      ("PlayerPos", &GamePlay::PlayerPos)("weapon", &GamePlay::weapon)
-      ("LocksOfWeapons", &GamePlay::LocksOfWeapons)("SelectedLevels", &GamePlay::SelectedLevels)
-      ("Player", &GamePlay::Player)("playerMainCamera", &GamePlay::playerMainCamera)
-      ("timer", &GamePlay::timer)("TotalZombies", &GamePlay::TotalZombies)("LevelStory", &GamePlay::LevelStory)
-      ("PauseStory", &GamePlay::PauseStory)("ReviveText", &GamePlay::ReviveText)
-      ("LevelCompleteDG", &GamePlay::LevelCompleteDG)("LevelCompleteMode3", &GamePlay::LevelCompleteMode3)
-      ("GameCompleteDG", &GamePlay::GameCompleteDG)("PauseDG", &GamePlay::PauseDG)
-      ("TimeOverDG", &GamePlay::TimeOverDG)("LevelFailedDG", &GamePlay::LevelFailedDG)
-      ("LevelFailedMode3", &GamePlay::LevelFailedMode3)("RATE_US_DAILOG", &GamePlay::RATE_US_DAILOG)
-      ("HealthSlider", &GamePlay::HealthSlider)("fps", &GamePlay::fps)("timecheck", &GamePlay::timecheck)
-      ("levelcompleted", &GamePlay::levelcompleted)("totaltime", &GamePlay::totaltime)
-      ("ReviveTime", &GamePlay::ReviveTime)("cooldown", &GamePlay::cooldown)
-      ("gamestarted", &GamePlay::gamestarted)("LevelCompleteCounter", &GamePlay::LevelCompleteCounter)
-      ("audios", &GamePlay::audios)("levelFailSound", &GamePlay::levelFailSound)
-      ("levelcompleteSound", &GamePlay::levelcompleteSound)("levelReward", &GamePlay::levelReward)
-      ("HeadShotsText", &GamePlay::HeadShotsText)("TotalText", &GamePlay::TotalText)
-      ("CircleOfRevive", &GamePlay::CircleOfRevive)("Soldier", &GamePlay::Soldier)
-      ("SoundsOfEnvironment", &GamePlay::SoundsOfEnvironment)("RewardButton", &GamePlay::RewardButton)
-      ("URLS_OF_Games", &GamePlay::URLS_OF_Games)("storePagePrefix", &GamePlay::storePagePrefix)
-      ("levelNum", &GamePlay::levelNum)("fail", &GamePlay::fail)
-      ("isSpawn", &GamePlay::isSpawn)("mode", &GamePlay::mode)("meshSurface", &GamePlay::meshSurface)
-      ("Pweapon", &GamePlay::Pweapon)("LevelStorys", &GamePlay::LevelStorys)("Joystick", &GamePlay::Joystick)
-      ("Sprint", &GamePlay::Sprint)("CurrentObjective", &GamePlay::CurrentObjective)
-      ("ObjectiveDG", &GamePlay::ObjectiveDG)("Env", &GamePlay::Env)("SpawnPoint", &GamePlay::SpawnPoint)
-      ("Loser", &GamePlay::Loser)("EnemyDownLetsGoSound", &GamePlay::EnemyDownLetsGoSound)
-      ("Mode", &GamePlay::Mode)("grenade", &GamePlay::grenade)("AmmoGrenade", &GamePlay::AmmoGrenade)
-      ("zombieskilled", &GamePlay::zombieskilled)("zombieToKill", &GamePlay::zombieToKill)
+  c.classWide("instance", &GamePlay::instance)("useLeveNumber", &GamePlay::useLeveNumber)(
+       "levelNumber", &GamePlay::levelNumber)("LevelDetails", &GamePlay::LevelDetails)(
+       "Levels", &GamePlay::Levels)("Zombies", &GamePlay::Zombies)(
+       "WeaponBtn", &GamePlay::WeaponBtn)("NoOffEnemies", &GamePlay::NoOffEnemies)(
+       "PlayerPos", &GamePlay::PlayerPos)("weapon", &GamePlay::weapon)(
+       "LocksOfWeapons", &GamePlay::LocksOfWeapons)("SelectedLevels", &GamePlay::SelectedLevels)(
+       "Player", &GamePlay::Player)("playerMainCamera", &GamePlay::playerMainCamera)(
+       "timer", &GamePlay::timer)("TotalZombies", &GamePlay::TotalZombies)(
+       "LevelStory", &GamePlay::LevelStory)("PauseStory", &GamePlay::PauseStory)(
+       "ReviveText", &GamePlay::ReviveText)("LevelCompleteDG", &GamePlay::LevelCompleteDG)(
+       "LevelCompleteMode3", &GamePlay::LevelCompleteMode3)(
+       "GameCompleteDG", &GamePlay::GameCompleteDG)("PauseDG", &GamePlay::PauseDG)(
+       "TimeOverDG", &GamePlay::TimeOverDG)("LevelFailedDG", &GamePlay::LevelFailedDG)(
+       "LevelFailedMode3", &GamePlay::LevelFailedMode3)(
+       "RATE_US_DAILOG", &GamePlay::RATE_US_DAILOG)("HealthSlider", &GamePlay::HealthSlider)(
+       "fps", &GamePlay::fps)("timecheck", &GamePlay::timecheck)(
+       "levelcompleted", &GamePlay::levelcompleted)("totaltime", &GamePlay::totaltime)(
+       "ReviveTime", &GamePlay::ReviveTime)("cooldown", &GamePlay::cooldown)(
+       "gamestarted", &GamePlay::gamestarted)(
+       "LevelCompleteCounter", &GamePlay::LevelCompleteCounter)("audios", &GamePlay::audios)(
+       "levelFailSound", &GamePlay::levelFailSound)(
+       "levelcompleteSound", &GamePlay::levelcompleteSound)("levelReward", &GamePlay::levelReward)(
+       "HeadShotsText", &GamePlay::HeadShotsText)("TotalText", &GamePlay::TotalText)(
+       "CircleOfRevive", &GamePlay::CircleOfRevive)("Soldier", &GamePlay::Soldier)(
+       "SoundsOfEnvironment", &GamePlay::SoundsOfEnvironment)(
+       "RewardButton", &GamePlay::RewardButton)("URLS_OF_Games", &GamePlay::URLS_OF_Games)(
+       "storePagePrefix", &GamePlay::storePagePrefix)("levelNum", &GamePlay::levelNum)(
+       "fail", &GamePlay::fail)("isSpawn", &GamePlay::isSpawn)("mode", &GamePlay::mode)(
+       "meshSurface", &GamePlay::meshSurface)("Pweapon", &GamePlay::Pweapon)(
+       "LevelStorys", &GamePlay::LevelStorys)("Joystick", &GamePlay::Joystick)(
+       "Sprint", &GamePlay::Sprint)("CurrentObjective", &GamePlay::CurrentObjective)(
+       "ObjectiveDG", &GamePlay::ObjectiveDG)("Env", &GamePlay::Env)(
+       "SpawnPoint", &GamePlay::SpawnPoint)("Loser", &GamePlay::Loser)(
+       "EnemyDownLetsGoSound", &GamePlay::EnemyDownLetsGoSound)("Mode", &GamePlay::Mode)(
+       "grenade", &GamePlay::grenade)("AmmoGrenade", &GamePlay::AmmoGrenade)(
+       "zombieskilled", &GamePlay::zombieskilled)("zombieToKill", &GamePlay::zombieToKill)
       .op("Level_Story", &GamePlay::Level_Story)
       .op("GetValues", &GamePlay::GetValues)
       .op("PlayerPositions", &GamePlay::PlayerPositions)

@@ -16,7 +16,7 @@
 
 // One level of a day mission.
 struct Details {
-  int Rewards = 0;                          // cash reward of the level
+  int Rewards = 0;                            // cash reward of the level
   ls::Ref<ls::SceneObject> PickObjectForWin;  // the end goal, shown after the last kill
   ls::Ref<ls::SceneObject> CutScenes;         // the opening cut scene
   ls::Ref<ls::SceneObject> SmallCutScen;      // short end cut scene (levels 0 and 1)

@@ -13,7 +13,9 @@ using ls::PrefStore;
 
 namespace {
 
-bool Tagged(const ls::Collider& c, const char* tag) { return c.object() && c.object()->CompareTag(tag); }
+bool Tagged(const ls::Collider& c, const char* tag) {
+  return c.object() && c.object()->CompareTag(tag);
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ void CheckPoints::Start() {
   selectedLevel = PrefStore::GetInt(keys::kSelectedLevel);
   tempWay.clear();
   Waypoint.clear();
-  if (selectedLevel < 0 || size_t(selectedLevel) >= WayPoints.size() || !WayPoints[size_t(selectedLevel)]) return;
+  if (selectedLevel < 0 || size_t(selectedLevel) >= WayPoints.size() ||
+      !WayPoints[size_t(selectedLevel)])
+    return;
   ls::SceneObject* root = WayPoints[size_t(selectedLevel)].get();
   root->SetActive(true);
   root->ForEachInTree([&](ls::SceneObject& o) {
@@ -50,9 +54,10 @@ void CheckPoints::OnTriggerEnter(ls::Collider& other) {
 }
 
 void CheckPoints::Describe(ls::ClassBuilder<CheckPoints>& c) {
-  c("WayPoints", &CheckPoints::WayPoints)("tempWay", &CheckPoints::tempWay)("Waypoint", &CheckPoints::Waypoint)
-      ("Arrow", &CheckPoints::Arrow)("selectedLevel", &CheckPoints::selectedLevel)
-      ("currentWayPoint", &CheckPoints::currentWayPoint)("length", &CheckPoints::length);
+  c("WayPoints", &CheckPoints::WayPoints)("tempWay", &CheckPoints::tempWay)(
+      "Waypoint", &CheckPoints::Waypoint)("Arrow", &CheckPoints::Arrow)(
+      "selectedLevel", &CheckPoints::selectedLevel)(
+      "currentWayPoint", &CheckPoints::currentWayPoint)("length", &CheckPoints::length);
 }
 LS_REGISTER_CLASS(CheckPoints);
 
@@ -73,15 +78,28 @@ void LevelCheckPoints::Start() {
 void LevelCheckPoints::ObjectiveCompleted() {
   const char* message = nullptr;
   switch (selectedLevel) {
-    case 0: message = "Bar Found"; break;
-    case 1: message = "Bar Attendant Found"; break;
+    case 0:
+      message = "Bar Found";
+      break;
+    case 1:
+      message = "Bar Attendant Found";
+      break;
     case 2:
-    case 6: message = "Key Found"; break;
+    case 6:
+      message = "Key Found";
+      break;
     case 3:
-    case 4: message = "All Zombies Killed"; break;
-    case 5: message = "Map Found"; break;
-    case 11: message = "Top Entrance Key Found"; break;
-    default: break;  // the label keeps its text
+    case 4:
+      message = "All Zombies Killed";
+      break;
+    case 5:
+      message = "Map Found";
+      break;
+    case 11:
+      message = "Top Entrance Key Found";
+      break;
+    default:
+      break;  // the label keeps its text
   }
   if (message && Objective) Objective->text = message;
   playSound();
@@ -98,10 +116,10 @@ void LevelCheckPoints::completeLevel() {
 }
 
 void LevelCheckPoints::Describe(ls::ClassBuilder<LevelCheckPoints>& c) {
-  c("checkpointSound", &LevelCheckPoints::checkpointSound)
-      ("ObjectiveCompleteSound", &LevelCheckPoints::ObjectiveCompleteSound)
-      ("selectedLevel", &LevelCheckPoints::selectedLevel)("Objective", &LevelCheckPoints::Objective)
-      ("ObjectiveComplete", &LevelCheckPoints::ObjectiveComplete)("game", &LevelCheckPoints::game)
+  c("checkpointSound", &LevelCheckPoints::checkpointSound)(
+      "ObjectiveCompleteSound", &LevelCheckPoints::ObjectiveCompleteSound)(
+      "selectedLevel", &LevelCheckPoints::selectedLevel)("Objective", &LevelCheckPoints::Objective)(
+      "ObjectiveComplete", &LevelCheckPoints::ObjectiveComplete)("game", &LevelCheckPoints::game)
       .op("ObjectiveCompleted", &LevelCheckPoints::ObjectiveCompleted)
       .op("playSound", &LevelCheckPoints::playSound)
       .op("completeLevel", &LevelCheckPoints::completeLevel);
@@ -109,7 +127,9 @@ void LevelCheckPoints::Describe(ls::ClassBuilder<LevelCheckPoints>& c) {
 LS_REGISTER_CLASS(LevelCheckPoints);
 
 // ---------------------------------------------------------------------------
-void TimeAdded::Awake() { GP = ls::FindObjectOfType<GamePlay>(true); }
+void TimeAdded::Awake() {
+  GP = ls::FindObjectOfType<GamePlay>(true);
+}
 
 void TimeAdded::OnTriggerEnter(ls::Collider& other) {
   if (!Tagged(other, "Player") || vari) return;
@@ -118,11 +138,15 @@ void TimeAdded::OnTriggerEnter(ls::Collider& other) {
   ls::Destroy(object());
 }
 
-void TimeAdded::Describe(ls::ClassBuilder<TimeAdded>& c) { c("GP", &TimeAdded::GP)("vari", &TimeAdded::vari); }
+void TimeAdded::Describe(ls::ClassBuilder<TimeAdded>& c) {
+  c("GP", &TimeAdded::GP)("vari", &TimeAdded::vari);
+}
 LS_REGISTER_CLASS(TimeAdded);
 
 // ---------------------------------------------------------------------------
-void BombHandler::Awake() { instance = this; }
+void BombHandler::Awake() {
+  instance = this;
+}
 
 void BombHandler::Configure(ls::SceneObject* panel, ls::Image* ring, ls::SceneObject* planting,
                             ls::SceneObject* defusing) {
@@ -165,11 +189,12 @@ void BombHandler::Update() {
 }
 
 void BombHandler::Describe(ls::ClassBuilder<BombHandler>& c) {
-  c.classWide("instance", &BombHandler::instance)("bombPanel", &BombHandler::bombPanel)
-      ("bombSlider", &BombHandler::bombSlider)("bombPlantingTime", &BombHandler::bombPlantingTime)
-      ("plantingText", &BombHandler::plantingText)("diffusingText", &BombHandler::diffusingText)
-      ("bombDiffuseTime", &BombHandler::bombDiffuseTime)("bumbtimeCounter", &BombHandler::bumbtimeCounter)
-      ("bombPlantimg", &BombHandler::bombPlantimg)("bombDiffusing", &BombHandler::bombDiffusing)
+  c.classWide("instance", &BombHandler::instance)("bombPanel", &BombHandler::bombPanel)(
+       "bombSlider", &BombHandler::bombSlider)("bombPlantingTime", &BombHandler::bombPlantingTime)(
+       "plantingText", &BombHandler::plantingText)("diffusingText", &BombHandler::diffusingText)(
+       "bombDiffuseTime", &BombHandler::bombDiffuseTime)("bumbtimeCounter",
+                                                         &BombHandler::bumbtimeCounter)(
+       "bombPlantimg", &BombHandler::bombPlantimg)("bombDiffusing", &BombHandler::bombDiffusing)
       .op("ShowBombPlanting", &BombHandler::ShowBombPlanting)
       .op("BombButtonCall", &BombHandler::BombButtonCall);
 }
@@ -182,16 +207,23 @@ void Revive::OnEnable() {
 
 void Revive::Ask(int mode) {
   PrefStore::SetInt(keys::kReviveAdMode, mode);
-  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellan_Korv_RewardeVideo(true, false);
+  if (PellanKorvAds* ads = PellanKorvAds::instance.get())
+    ads->CallPellan_Korv_RewardeVideo(true, false);
 }
 
-void Revive::ReviveAd() { Ask(2); }
-void Revive::Revive_OnFail() { Ask(1); }
-void Revive::Revive_OnFail_night() { Ask(3); }
+void Revive::ReviveAd() {
+  Ask(2);
+}
+void Revive::Revive_OnFail() {
+  Ask(1);
+}
+void Revive::Revive_OnFail_night() {
+  Ask(3);
+}
 
 void Revive::Describe(ls::ClassBuilder<Revive>& c) {
-  c("failbox", &Revive::failbox)("reviveimg", &Revive::reviveimg)("reviveSlider", &Revive::reviveSlider)
-      ("second", &Revive::second)
+  c("failbox", &Revive::failbox)("reviveimg", &Revive::reviveimg)(
+      "reviveSlider", &Revive::reviveSlider)("second", &Revive::second)
       .op("ReviveAd", &Revive::ReviveAd)
       .op("Revive_OnFail", &Revive::Revive_OnFail)
       .op("Revive_OnFail_night", &Revive::Revive_OnFail_night);

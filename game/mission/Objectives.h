@@ -104,7 +104,8 @@ class BombHandler : public ls::Behaviour {
   void Update() override;
   void ShowBombPlanting(bool planting);
   void BombButtonCall(bool isPlanting);
-  void Configure(ls::SceneObject* panel, ls::Image* ring, ls::SceneObject* planting, ls::SceneObject* defusing);
+  void Configure(ls::SceneObject* panel, ls::Image* ring, ls::SceneObject* planting,
+                 ls::SceneObject* defusing);
   static void Describe(ls::ClassBuilder<BombHandler>& c);
 };
 

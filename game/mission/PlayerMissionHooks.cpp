@@ -26,18 +26,23 @@ void FitFromInventory(fps::Weapon& weapon) {
       break;
     }
   for (int d = 0; d <= 4; ++d)
-    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Stability)) == keys::kUnlock) weapon.upwardKick = 3.0f;
-  if (PrefStore::GetString(keys::Sniper(0, keys::SniperUpgrade::Silencer)) == keys::kUnlock) weapon.silenced = true;
+    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Stability)) == keys::kUnlock)
+      weapon.upwardKick = 3.0f;
+  if (PrefStore::GetString(keys::Sniper(0, keys::SniperUpgrade::Silencer)) == keys::kUnlock)
+    weapon.silenced = true;
 }
 
 // A kill counts; unless the gun in hand has its silencer on, the enemies
 // near the victim hear it.
 void CountKill(fps::EnemyHealth& victim) {
   ++GameManager::instance()->enemiesDied;
-  if (PrefStore::GetInt(keys::Gun(GameManager::instance()->GunNum, keys::kSilenceActDeAct)) == 1) return;
+  if (PrefStore::GetInt(keys::Gun(GameManager::instance()->GunNum, keys::kSilenceActDeAct)) == 1)
+    return;
   const glm::vec3 at = victim.transform().position();
   for (fps::EnemyAI* ai : ls::Engine::Get().FindObjectsOfType<fps::EnemyAI>())
-    if (ai->object() != victim.object() && glm::length(ai->transform().position() - at) <= kAlertRadius) ai->Alert();
+    if (ai->object() != victim.object() &&
+        glm::length(ai->transform().position() - at) <= kAlertRadius)
+      ai->Alert();
 }
 
 [[maybe_unused]] const bool kit_rules_installed = [] {
@@ -87,7 +92,8 @@ void PlayerMissionHooks::Awake() {
 void PlayerMissionHooks::Start() {
   auto* switcher = object()->GetComponent<fps::WeaponSwitcher>();
   if (!switcher) return;
-  const int first = PrefStore::GetInt(keys::kMissionMode) == 2 ? 2 : GameManager::instance()->GunNum + 2;
+  const int first =
+      PrefStore::GetInt(keys::kMissionMode) == 2 ? 2 : GameManager::instance()->GunNum + 2;
   switcher->SelectWeapon(first);
 }
 

@@ -10,7 +10,9 @@ void Pumpkins::Start() {
   if (CallOnStart) CallSpawnPumkins();
 }
 
-void Pumpkins::CallSpawnPumkins() { StartSequence("SpawnPumpkins"); }
+void Pumpkins::CallSpawnPumkins() {
+  StartSequence("SpawnPumpkins");
+}
 
 ls::TimedSequence Pumpkins::SpawnPumpkins() {
   co_await ls::WaitSeconds(time);
@@ -25,7 +27,8 @@ ls::TimedSequence Pumpkins::SpawnPumpkins() {
   if (i <= 4 && size_t(i) < pumpkins.size() && size_t(i) < Positions.size()) {
     ls::SceneObject* templ = pumpkins[size_t(i)].get();
     ls::SceneObject* point = Positions[size_t(i)].get();
-    if (templ && point) ls::Instantiate(*templ, point->transform().position(), transform().rotation());
+    if (templ && point)
+      ls::Instantiate(*templ, point->transform().position(), transform().rotation());
     ++i;
     ls::Log::Write("i :" + std::to_string(i));
   }
@@ -40,7 +43,9 @@ ls::TimedSequence Pumpkins::OffCutScene() {
   EndCutScene();
 }
 
-void Pumpkins::Skip() { EndCutScene(); }
+void Pumpkins::Skip() {
+  EndCutScene();
+}
 
 void Pumpkins::EndCutScene() {
   if (Enemies) Enemies->SetActive(true);
@@ -50,10 +55,11 @@ void Pumpkins::EndCutScene() {
 }
 
 void Pumpkins::Describe(ls::ClassBuilder<Pumpkins>& c) {
-  c("CallOnStart", &Pumpkins::CallOnStart)("pumpkins", &Pumpkins::pumpkins)("Positions", &Pumpkins::Positions)
-      ("i", &Pumpkins::i)("time", &Pumpkins::time)("startTime", &Pumpkins::startTime)("CutScene", &Pumpkins::CutScene)
-      ("Done", &Pumpkins::Done)("playerCharacter", &Pumpkins::playerCharacter)("UIPanel", &Pumpkins::UIPanel)
-      ("Enemies", &Pumpkins::Enemies)
+  c("CallOnStart", &Pumpkins::CallOnStart)("pumpkins", &Pumpkins::pumpkins)(
+      "Positions", &Pumpkins::Positions)("i", &Pumpkins::i)("time", &Pumpkins::time)(
+      "startTime", &Pumpkins::startTime)("CutScene", &Pumpkins::CutScene)("Done", &Pumpkins::Done)(
+      "playerCharacter", &Pumpkins::playerCharacter)("UIPanel", &Pumpkins::UIPanel)(
+      "Enemies", &Pumpkins::Enemies)
       .op("CallSpawnPumkins", &Pumpkins::CallSpawnPumkins)
       .op("Skip", &Pumpkins::Skip)
       .op("SpawnPumpkins", &Pumpkins::SpawnPumpkins)

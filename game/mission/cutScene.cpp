@@ -80,11 +80,13 @@ ls::TimedSequence cutScene::Firstlevel() {
 }
 
 void cutScene::Describe(ls::ClassBuilder<cutScene>& c) {
-  c("GP", &cutScene::GP)("GPNM", &cutScene::GPNM)("pumkins", &cutScene::pumkins)("cutscene", &cutScene::cutscene)
-      ("CamUi", &cutScene::CamUi)("MainCanvas", &cutScene::MainCanvas)("Soldier", &cutScene::Soldier)
-      ("audioSource", &cutScene::audioSource)("first", &cutScene::first)("second", &cutScene::second)
-      ("animator", &cutScene::animator)("animator1", &cutScene::animator1)("rotator", &cutScene::rotator)
-      ("aimText", &cutScene::aimText)("shootText", &cutScene::shootText)("ab", &cutScene::ab)
+  c("GP", &cutScene::GP)("GPNM", &cutScene::GPNM)("pumkins", &cutScene::pumkins)(
+      "cutscene", &cutScene::cutscene)("CamUi", &cutScene::CamUi)(
+      "MainCanvas", &cutScene::MainCanvas)("Soldier", &cutScene::Soldier)(
+      "audioSource", &cutScene::audioSource)("first", &cutScene::first)(
+      "second", &cutScene::second)("animator", &cutScene::animator)(
+      "animator1", &cutScene::animator1)("rotator", &cutScene::rotator)(
+      "aimText", &cutScene::aimText)("shootText", &cutScene::shootText)("ab", &cutScene::ab)
       .op("Skip", &cutScene::Skip)
       .op("SkipSecond", &cutScene::SkipSecond)
       .op("LevelComplete", &cutScene::LevelComplete)

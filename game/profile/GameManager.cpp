@@ -13,10 +13,10 @@ void GameManager::ResetForRestart() {
 }
 
 void GameManager::Describe(ls::Fields<GameManager>& f) {
-  f("sound", &GameManager::sound)("viewingLevels", &GameManager::viewingLevels)
-      ("CurrentLevelNumber", &GameManager::CurrentLevelNumber)("GunNum", &GameManager::GunNum)
-      ("totalEnemies", &GameManager::totalEnemies)("enemiesDied", &GameManager::enemiesDied)
-      ("isNightMode", &GameManager::isNightMode);
+  f("sound", &GameManager::sound)("viewingLevels", &GameManager::viewingLevels)(
+      "CurrentLevelNumber", &GameManager::CurrentLevelNumber)("GunNum", &GameManager::GunNum)(
+      "totalEnemies", &GameManager::totalEnemies)("enemiesDied", &GameManager::enemiesDied)(
+      "isNightMode", &GameManager::isNightMode);
 }
 LS_REGISTER_ROOT(GameManager, &GameManager::instance);
 [[maybe_unused]] static const bool game_manager_resets =

@@ -15,13 +15,13 @@ class GameManager {
   // Drops the registry, as a closed and reopened application would.
   static void ResetForRestart();
 
-  bool sound = true;            // game audio on
-  bool viewingLevels = false;   // the level selection opens straight on the level grid
-  int CurrentLevelNumber = 0;   // level for level-wise timed activation
-  int GunNum = 0;               // selected shop gun; in a mission its weapon slot is GunNum + 2
-  int totalEnemies = 0;         // kill target of the running mission
-  int enemiesDied = 0;          // kills so far in the running mission
-  bool isNightMode = false;     // the player chose the night mode
+  bool sound = true;           // game audio on
+  bool viewingLevels = false;  // the level selection opens straight on the level grid
+  int CurrentLevelNumber = 0;  // level for level-wise timed activation
+  int GunNum = 0;              // selected shop gun; in a mission its weapon slot is GunNum + 2
+  int totalEnemies = 0;        // kill target of the running mission
+  int enemiesDied = 0;         // kills so far in the running mission
+  bool isNightMode = false;    // the player chose the night mode
 
   static inline GameManager* _instance = nullptr;
 

@@ -9,8 +9,8 @@ namespace keys {
 inline constexpr char kMissionMode[] = "mode";  // 1 rescue, 2 campaign, 3 night destroy
 inline constexpr char kSquadMode[] = "Mode";    // 0 solo, 1 squad (menu choice only)
 inline constexpr char kSelectedLevel[] = "SelectedLevel";
-inline constexpr char kUnlockedLevel[] = "UnlockedLevel";          // mode 1
-inline constexpr char kUnlockedLevelNight[] = "UnlockedLevelNM";   // mode 3
+inline constexpr char kUnlockedLevel[] = "UnlockedLevel";              // mode 1
+inline constexpr char kUnlockedLevelNight[] = "UnlockedLevelNM";       // mode 3
 inline constexpr char kUnlockedLevelCampaign[] = "UnlockedLevel_com";  // mode 2
 
 // Currencies and mission results.

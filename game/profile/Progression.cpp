@@ -8,23 +8,33 @@ using ls::PrefStore;
 
 namespace progression {
 
-int LevelCount(int mode) { return mode == kCampaign ? 5 : 10; }
+int LevelCount(int mode) {
+  return mode == kCampaign ? 5 : 10;
+}
 
-int UnlockCap(int mode) { return LevelCount(mode) - 1; }
+int UnlockCap(int mode) {
+  return LevelCount(mode) - 1;
+}
 
 const char* UnlockKey(int mode) {
   switch (mode) {
-    case kCampaign: return keys::kUnlockedLevelCampaign;
-    case kNight: return keys::kUnlockedLevelNight;
-    default: return keys::kUnlockedLevel;
+    case kCampaign:
+      return keys::kUnlockedLevelCampaign;
+    case kNight:
+      return keys::kUnlockedLevelNight;
+    default:
+      return keys::kUnlockedLevel;
   }
 }
 
 const char* SceneFor(int mode) {
   switch (mode) {
-    case kCampaign: return scenes::kCampaign;
-    case kNight: return scenes::kGamePlayNight;
-    default: return scenes::kGamePlay;
+    case kCampaign:
+      return scenes::kCampaign;
+    case kNight:
+      return scenes::kGamePlayNight;
+    default:
+      return scenes::kGamePlay;
   }
 }
 

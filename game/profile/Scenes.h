@@ -13,8 +13,8 @@ inline constexpr char kCampaign[] = "ComaignMode";
 inline constexpr char kGamePlayNight[] = "GamePlayNM";
 
 // Build positions, in the order of the build table.
-inline constexpr const char* kBuildOrder[] = {kPrivacyPolicy, kMainMenu,  kLevelSelection,
-                                              kSniperShop,    kInventory, kGamePlay,
+inline constexpr const char* kBuildOrder[] = {kPrivacyPolicy, kMainMenu,     kLevelSelection,
+                                              kSniperShop,    kInventory,    kGamePlay,
                                               kCampaign,      kGamePlayNight};
 inline constexpr int kSceneCount = 8;
 // The scene that follows the privacy gate.

@@ -6,7 +6,9 @@
 #include "engine/Register.h"
 #include "engine/Time.h"
 
-void RangeClock::Start() { Restart(); }
+void RangeClock::Start() {
+  Restart();
+}
 
 void RangeClock::Restart() {
   StopSequence("Countdown");
@@ -46,9 +48,9 @@ void RangeClock::Show() {
 }
 
 void RangeClock::Describe(ls::ClassBuilder<RangeClock>& c) {
-  c("clockLabel", &RangeClock::clockLabel)("statusLabel", &RangeClock::statusLabel)
-      ("ring", &RangeClock::ring)("roundSeconds", &RangeClock::roundSeconds)
-      ("remaining", &RangeClock::remaining)("rounds", &RangeClock::rounds)
+  c("clockLabel", &RangeClock::clockLabel)("statusLabel", &RangeClock::statusLabel)(
+      "ring", &RangeClock::ring)("roundSeconds", &RangeClock::roundSeconds)(
+      "remaining", &RangeClock::remaining)("rounds", &RangeClock::rounds)
       .op("Pause", &RangeClock::Pause)
       .op("Resume", &RangeClock::Resume)
       .op("Restart", &RangeClock::Restart)

@@ -45,7 +45,8 @@ ls::TimedSequence AnimatedDailog::Typing(ls::Ref<ls::Label> label) {
   // never shows half of one.
   const std::string text = Strings.empty() ? std::string() : Strings[0];
   for (size_t at = 0; at < text.size();) {
-    const size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+    const size_t length =
+        std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
     if (label) label->text += text.substr(at, length);
     at += length;
     co_await ls::WaitRealSeconds(Delay);
@@ -68,7 +69,9 @@ void AnimatedDailog::TextComplete() {
   invoking();
 }
 
-void AnimatedDailog::CallTypingComplete() { Invoke("invoking", eventCallDelay); }
+void AnimatedDailog::CallTypingComplete() {
+  Invoke("invoking", eventCallDelay);
+}
 
 void AnimatedDailog::invoking() {
   onWritingComplete.Invoke();
@@ -76,11 +79,11 @@ void AnimatedDailog::invoking() {
 }
 
 void AnimatedDailog::Describe(ls::ClassBuilder<AnimatedDailog>& c) {
-  c("eventCallDelay", &AnimatedDailog::eventCallDelay)("textArea", &AnimatedDailog::textArea)
-      ("Strings", &AnimatedDailog::Strings)("Delay", &AnimatedDailog::Delay)
-      .classWide("Fulltext", &AnimatedDailog::Fulltext)
-      ("StringIndex", &AnimatedDailog::StringIndex)("characterIndex", &AnimatedDailog::characterIndex)
-      ("Audio", &AnimatedDailog::Audio)
+  c("eventCallDelay", &AnimatedDailog::eventCallDelay)("textArea", &AnimatedDailog::textArea)(
+      "Strings", &AnimatedDailog::Strings)("Delay", &AnimatedDailog::Delay)
+      .classWide("Fulltext", &AnimatedDailog::Fulltext)("StringIndex",
+                                                        &AnimatedDailog::StringIndex)(
+          "characterIndex", &AnimatedDailog::characterIndex)("Audio", &AnimatedDailog::Audio)
       .op("Skip", &AnimatedDailog::Skip)
       .op("TextComplete", &AnimatedDailog::TextComplete)
       .op("CallTypingComplete", &AnimatedDailog::CallTypingComplete)

@@ -14,10 +14,10 @@
 class AnimatedDailog : public ls::Behaviour {
  public:
   ls::ConfiguredEvent onWritingComplete;
-  float eventCallDelay = 3.0f;     // scaled seconds from the end of typing to the event
+  float eventCallDelay = 3.0f;  // scaled seconds from the end of typing to the event
   ls::Ref<ls::Label> textArea;
   std::vector<std::string> Strings;  // entry 0: the full text once typing has started
-  float Delay = 0.04f;              // real seconds after each character
+  float Delay = 0.04f;               // real seconds after each character
   // Typing may go on. One flag for every dialog: one that finishes or is
   // skipped clears it for all.
   static inline bool Fulltext = false;

@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/MeshShape.h"
 #include "engine/Physics.h"
+#include "engine/Register.h"
 #include "engine/Time.h"
 #include "kits/fps/PlayerCharacter.h"
-#include "engine/Register.h"
 
 namespace fps {
 
@@ -37,7 +37,8 @@ void EnemyAI::Update() {
     if (agent) {
       agent->speed = runSpeed;
       // A new path only when the player has moved on.
-      if (!agent->hasDestination() || glm::length(agent->destination() - target) > 1.0f) agent->SetDestination(target);
+      if (!agent->hasDestination() || glm::length(agent->destination() - target) > 1.0f)
+        agent->SetDestination(target);
     }
     return;
   }
@@ -61,10 +62,10 @@ void EnemyAI::Shoot(const glm::vec3& target) {
 }
 
 void EnemyAI::Describe(ls::ClassBuilder<EnemyAI>& c) {
-  c("playerIsDead", &EnemyAI::playerIsDead)("walkSpeed", &EnemyAI::walkSpeed)("runSpeed", &EnemyAI::runSpeed)
-      ("sightRange", &EnemyAI::sightRange)("attackRange", &EnemyAI::attackRange)
-      ("fireInterval", &EnemyAI::fireInterval)("damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired)
-      ("alerted", &EnemyAI::alerted)
+  c("playerIsDead", &EnemyAI::playerIsDead)("walkSpeed", &EnemyAI::walkSpeed)(
+      "runSpeed", &EnemyAI::runSpeed)("sightRange", &EnemyAI::sightRange)(
+      "attackRange", &EnemyAI::attackRange)("fireInterval", &EnemyAI::fireInterval)(
+      "damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired)("alerted", &EnemyAI::alerted)
       .op("Alert", &EnemyAI::Alert);
 }
 
@@ -103,7 +104,9 @@ void EnemyHealth::LeaveBody() {
   ls::Destroy(&body, kBodyStays);
 }
 
-void FallingBody::Start() { upright_ = transform().localRotation; }
+void FallingBody::Start() {
+  upright_ = transform().localRotation;
+}
 
 void FallingBody::Update() {
   if (fallen >= 1.0f) return;
@@ -119,7 +122,8 @@ void FallingBody::Describe(ls::ClassBuilder<FallingBody>& c) {
 }
 
 void EnemyHealth::Describe(ls::ClassBuilder<EnemyHealth>& c) {
-  c("hitPoints", &EnemyHealth::hitPoints)("dead", &EnemyHealth::dead).op("ApplyDamage", &EnemyHealth::ApplyDamage);
+  c("hitPoints", &EnemyHealth::hitPoints)("dead", &EnemyHealth::dead)
+      .op("ApplyDamage", &EnemyHealth::ApplyDamage);
 }
 
 }  // namespace fps

@@ -56,7 +56,6 @@ class EnemyHealth : public ls::Behaviour {
   void LeaveBody();
 
  public:
-
   static void Describe(ls::ClassBuilder<EnemyHealth>& c);
 };
 

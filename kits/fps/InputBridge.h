@@ -63,8 +63,8 @@ class InputBridge : public ls::Behaviour {
 
   // The kit's calls into the bridge.
   virtual void SniperScopeEnable(bool on) = 0;  // the zoom went on or off
-  virtual void Reload() = 0;                     // a shot of bullet time hit nothing
-  virtual void ButtonOn() = 0;                   // a weapon was chosen by number
+  virtual void Reload() = 0;                    // a shot of bullet time hit nothing
+  virtual void ButtonOn() = 0;                  // a weapon was chosen by number
   // Shows or hides the current gun's scope overlay and zoom slider alone
   // (bullet time hides them while its camera shows the shot).
   virtual void ShowScopeOverlay(bool) {}

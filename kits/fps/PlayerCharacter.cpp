@@ -7,7 +7,9 @@
 
 namespace fps {
 
-void PlayerCharacter::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
+void PlayerCharacter::Start() {
+  bridge_ = object()->GetComponent<InputBridge>();
+}
 
 void PlayerCharacter::Update() {
   if (!bulletTime) {
@@ -43,15 +45,15 @@ void PlayerCharacter::OnTriggerStay(ls::Collider& other) {
 }
 
 void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
-  c("hitPoints", &PlayerCharacter::hitPoints)("invulnerable", &PlayerCharacter::invulnerable)
-      ("oneTime", &PlayerCharacter::oneTime)("zoomed", &PlayerCharacter::zoomed)
-      ("restarting", &PlayerCharacter::restarting)
-      ("SourceForVictory", &PlayerCharacter::SourceForVictory)
-      ("PickMedalSound", &PlayerCharacter::PickMedalSound)("VictorySound", &PlayerCharacter::VictorySound)
-      ("Rescued", &PlayerCharacter::Rescued)("InnerCamera", &PlayerCharacter::InnerCamera)
-      ("CutSceneLast", &PlayerCharacter::CutSceneLast)
-      ("innerCamera", &PlayerCharacter::innerCamera)("bulletTime", &PlayerCharacter::bulletTime)
-      ("healthBar", &PlayerCharacter::healthBar)
+  c("hitPoints", &PlayerCharacter::hitPoints)("invulnerable", &PlayerCharacter::invulnerable)(
+      "oneTime", &PlayerCharacter::oneTime)("zoomed", &PlayerCharacter::zoomed)(
+      "restarting", &PlayerCharacter::restarting)(
+      "SourceForVictory", &PlayerCharacter::SourceForVictory)("PickMedalSound",
+                                                              &PlayerCharacter::PickMedalSound)(
+      "VictorySound", &PlayerCharacter::VictorySound)("Rescued", &PlayerCharacter::Rescued)(
+      "InnerCamera", &PlayerCharacter::InnerCamera)("CutSceneLast", &PlayerCharacter::CutSceneLast)(
+      "innerCamera", &PlayerCharacter::innerCamera)("bulletTime", &PlayerCharacter::bulletTime)(
+      "healthBar", &PlayerCharacter::healthBar)
       .op("ApplyDamage", &PlayerCharacter::ApplyDamage);
 }
 

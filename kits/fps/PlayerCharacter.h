@@ -26,7 +26,6 @@ class PlayerCharacter : public ls::Behaviour {
   bool bulletTime = false;
   static constexpr float kEaseRate = 3.0f;
 
-
   ls::Ref<ls::Slider> healthBar;  // follows the hit points as they fall
 
   ls::Ref<ls::AudioSource> SourceForVictory;
@@ -51,7 +50,6 @@ class PlayerCharacter : public ls::Behaviour {
   // player's body entering or staying in a trigger volume.
   std::function<void()> fallHook;
   std::function<void(ls::Collider& other, bool stay)> triggerHook;
-
 
   static void Describe(ls::ClassBuilder<PlayerCharacter>& c);
 

@@ -8,12 +8,14 @@
 #include "engine/MeshShape.h"
 #include "engine/Physics.h"
 #include "engine/Register.h"
-#include "kits/fps/PlayerCharacter.h"
 #include "engine/Time.h"
+#include "kits/fps/PlayerCharacter.h"
 
 namespace fps {
 
-void Walker::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
+void Walker::Start() {
+  bridge_ = object()->GetComponent<InputBridge>();
+}
 
 void Walker::Update() {
   InputBridge* input = bridge_.get();
@@ -41,7 +43,8 @@ void Walker::Update() {
   const float zoom = player && player->zoomed ? std::max(1.0f, input->ScopeZoom()) : 1.0f;
   const float turn = turnSpeed / zoom;
   if (input->lookX != 0.0f)
-    t.localRotation = glm::angleAxis(glm::radians(input->lookX * turn), glm::vec3(0, 1, 0)) * t.localRotation;
+    t.localRotation =
+        glm::angleAxis(glm::radians(input->lookX * turn), glm::vec3(0, 1, 0)) * t.localRotation;
   pitch = std::clamp(pitch + input->lookY * turn, -maxPitch, maxPitch);
   recoil = std::max(0.0f, recoil - recoilRecovery * ls::Time::deltaTime);
   glm::vec3 forward = t.forward();
@@ -67,7 +70,8 @@ glm::vec3 Walker::Unblocked(glm::vec3 step) const {
     bool changed = false;
     for (float feeler : {0.4f, 1.4f}) {
       ls::RaycastHit hit;
-      if (!ls::Physics::Raycast(feet + glm::vec3(0, feeler, 0), direction, length + 2.0f * radius, &hit, others))
+      if (!ls::Physics::Raycast(feet + glm::vec3(0, feeler, 0), direction, length + 2.0f * radius,
+                                &hit, others))
         continue;
       glm::vec3 wall(hit.normal.x, 0.0f, hit.normal.z);
       if (glm::length(wall) < 1e-3f) continue;  // a floor or a ceiling
@@ -86,12 +90,13 @@ glm::vec3 Walker::Unblocked(glm::vec3 step) const {
 }
 
 void Walker::Describe(ls::ClassBuilder<Walker>& c) {
-  c("walkSpeed", &Walker::walkSpeed)("sprintSpeed", &Walker::sprintSpeed)("waterFactor", &Walker::waterFactor)
-      ("turnSpeed", &Walker::turnSpeed)("sprinting", &Walker::sprinting)("inWater", &Walker::inWater)
-      ("crouching", &Walker::crouching)("prone", &Walker::prone)("lean", &Walker::lean)("height", &Walker::height)
-      ("jumpSpeed", &Walker::jumpSpeed)("radius", &Walker::radius)("pitch", &Walker::pitch)
-      ("maxPitch", &Walker::maxPitch)
-      ("recoil", &Walker::recoil)("recoilRecovery", &Walker::recoilRecovery)
+  c("walkSpeed", &Walker::walkSpeed)("sprintSpeed", &Walker::sprintSpeed)(
+      "waterFactor", &Walker::waterFactor)("turnSpeed", &Walker::turnSpeed)(
+      "sprinting", &Walker::sprinting)("inWater", &Walker::inWater)(
+      "crouching", &Walker::crouching)("prone", &Walker::prone)("lean", &Walker::lean)(
+      "height", &Walker::height)("jumpSpeed", &Walker::jumpSpeed)("radius", &Walker::radius)(
+      "pitch", &Walker::pitch)("maxPitch", &Walker::maxPitch)("recoil", &Walker::recoil)(
+      "recoilRecovery", &Walker::recoilRecovery)
       .op("Kick", &Walker::Kick);
 }
 
@@ -110,7 +115,8 @@ void ViewCamera::Update() {
       Place();
     }
   }
-  if (held_ && !input->toggleCameraHold && thirdPerson && ls::Time::time - lastPress_ <= kQuickRelease) {
+  if (held_ && !input->toggleCameraHold && thirdPerson &&
+      ls::Time::time - lastPress_ <= kQuickRelease) {
     thirdPerson = false;
     Place();
     input->SniperScopeEnable(false);
@@ -135,7 +141,8 @@ void ViewCamera::Place() {
   if (ls::SceneObject* b = body.get())
     if (auto* shape = b->GetComponent<ls::MeshShape>()) shape->SetEnabled(thirdPerson);
   for (auto& o : firstPersonOnly)
-    if (ls::SceneObject* model = o.get(); model && model->activeSelf() == thirdPerson) model->SetActive(!thirdPerson);
+    if (ls::SceneObject* model = o.get(); model && model->activeSelf() == thirdPerson)
+      model->SetActive(!thirdPerson);
   ls::SceneObject* e = eye.get();
   if (!e) return;
   glm::vec3 at = thirdPerson ? glm::vec3(0.4f, 2.2f, -3.5f) : glm::vec3(0.0f, 1.6f, 0.0f);
@@ -147,11 +154,13 @@ void ViewCamera::Place() {
   e->transform().localPosition = at;
   // The view's pitch; the body only turns about the upright.
   if (auto* walker = object()->GetComponent<Walker>())
-    e->transform().localRotation = glm::angleAxis(glm::radians(-walker->viewPitch()), glm::vec3(1, 0, 0));
+    e->transform().localRotation =
+        glm::angleAxis(glm::radians(-walker->viewPitch()), glm::vec3(1, 0, 0));
 }
 
 void ViewCamera::Describe(ls::ClassBuilder<ViewCamera>& c) {
-  c("eye", &ViewCamera::eye)("body", &ViewCamera::body)("thirdPerson", &ViewCamera::thirdPerson)("fieldOfView", &ViewCamera::fieldOfView)
+  c("eye", &ViewCamera::eye)("body", &ViewCamera::body)("thirdPerson", &ViewCamera::thirdPerson)(
+      "fieldOfView", &ViewCamera::fieldOfView)
       .op("ShowThirdPerson", &ViewCamera::ShowThirdPerson);
 }
 

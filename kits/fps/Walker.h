@@ -16,23 +16,23 @@ namespace fps {
 
 class Walker : public ls::Behaviour {
  public:
-  float walkSpeed = 3.0f;    // metres per second
+  float walkSpeed = 3.0f;  // metres per second
   float sprintSpeed = 6.5f;
-  float waterFactor = 0.5f;  // speed in water, as a share of walking
-  float turnSpeed = 3.0f;    // degrees of yaw per unit of look input (the look sensitivity)
+  float waterFactor = 0.5f;   // speed in water, as a share of walking
+  float turnSpeed = 3.0f;     // degrees of yaw per unit of look input (the look sensitivity)
   float crouchFactor = 0.5f;  // speed crouched, as a share of walking
   float proneFactor = 0.25f;
-  float jumpSpeed = 5.0f;     // metres per second upwards at take-off
+  float jumpSpeed = 5.0f;  // metres per second upwards at take-off
   bool sprinting = false;
   bool inWater = false;
   bool crouching = false;
   bool prone = false;
-  float lean = 0.0f;          // -1 left … +1 right
-  float height = 0.0f;        // of the feet above the ground, while jumping
-  float radius = 0.3f;        // how near a wall the body comes
-  float pitch = 0.0f;         // degrees the player looks up (negative: down)
+  float lean = 0.0f;    // -1 left … +1 right
+  float height = 0.0f;  // of the feet above the ground, while jumping
+  float radius = 0.3f;  // how near a wall the body comes
+  float pitch = 0.0f;   // degrees the player looks up (negative: down)
   float maxPitch = 80.0f;
-  float recoil = 0.0f;        // degrees a shot's kick lifts the view above pitch
+  float recoil = 0.0f;          // degrees a shot's kick lifts the view above pitch
   float recoilRecovery = 8.0f;  // degrees per second the kick settles back
 
   // A shot's recoil: the view rises by `degrees`, then settles.

@@ -55,7 +55,8 @@ void Weapon::Fire() {
   --ammo;
   ++shots;
   nextShot_ = ls::Time::time + fireInterval;
-  if (ls::AudioSource* source = audio.get()) source->PlayOneShot(silenced ? silencedSound.get() : firingSound.get());
+  if (ls::AudioSource* source = audio.get())
+    source->PlayOneShot(silenced ? silencedSound.get() : firingSound.get());
   // The shot goes where the eye looks, up to the weapon's range; then the
   // recoil lifts the view.
   ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
@@ -97,9 +98,11 @@ void Weapon::LaunchBullet(const glm::vec3& from, const glm::vec3& target, ls::Sc
     targetRun_ = std::exchange(target_->runSpeed, 0.0f);
   }
   const glm::vec3 path = target - from;
-  const glm::quat aim = glm::length(path) > 1e-4f ? glm::quatLookAtLH(glm::normalize(path), glm::vec3(0, 1, 0))
-                                                   : transform().rotation();
-  if (ls::SceneObject* bullet = ls::Instantiate(*bulletTemplate, from, aim)) bullet->SetActive(true);
+  const glm::quat aim = glm::length(path) > 1e-4f
+                            ? glm::quatLookAtLH(glm::normalize(path), glm::vec3(0, 1, 0))
+                            : transform().rotation();
+  if (ls::SceneObject* bullet = ls::Instantiate(*bulletTemplate, from, aim))
+    bullet->SetActive(true);
   // The physics step shrinks with the game's speed, so the bullet flies
   // smoothly and every step still takes the same real time.
   normalStep_ = ls::Time::fixedDeltaTime;
@@ -151,7 +154,9 @@ void Weapon::FreeTarget() {
 }
 
 // A scene that ends mid-flight leaves the physics step as it found it.
-void Weapon::OnDestroy() { RestorePhysicsStep(); }
+void Weapon::OnDestroy() {
+  RestorePhysicsStep();
+}
 
 void Weapon::RestorePhysicsStep() {
   if (normalStep_ > 0.0f) ls::Time::fixedDeltaTime = std::exchange(normalStep_, 0.0f);
@@ -166,13 +171,13 @@ void Weapon::StartReload() {
 }
 
 void Weapon::Describe(ls::ClassBuilder<Weapon>& c) {
-  c("owned", &Weapon::owned)("silenced", &Weapon::silenced)
-      ("firingSound", &Weapon::firingSound)("silencedSound", &Weapon::silencedSound)
-      ("range", &Weapon::range)("upwardKick", &Weapon::upwardKick)("damage", &Weapon::damage)
-      ("magazine", &Weapon::magazine)("ammo", &Weapon::ammo)("reloadTime", &Weapon::reloadTime)
-      ("fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)("shots", &Weapon::shots)
-      ("audio", &Weapon::audio)("bulletTemplate", &Weapon::bulletTemplate)
-      ("muzzleDistance", &Weapon::muzzleDistance)("bulletTimeUsed", &Weapon::bulletTimeUsed)
+  c("owned", &Weapon::owned)("silenced", &Weapon::silenced)("firingSound", &Weapon::firingSound)(
+      "silencedSound", &Weapon::silencedSound)("range", &Weapon::range)(
+      "upwardKick", &Weapon::upwardKick)("damage", &Weapon::damage)("magazine", &Weapon::magazine)(
+      "ammo", &Weapon::ammo)("reloadTime", &Weapon::reloadTime)(
+      "fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)(
+      "shots", &Weapon::shots)("audio", &Weapon::audio)("bulletTemplate", &Weapon::bulletTemplate)(
+      "muzzleDistance", &Weapon::muzzleDistance)("bulletTimeUsed", &Weapon::bulletTimeUsed)
       .op("StartReload", &Weapon::StartReload)
       .op("BulletMissed", &Weapon::BulletMissed)
       .op("RestoreScopeView", &Weapon::RestoreScopeView)

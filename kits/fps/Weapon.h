@@ -32,17 +32,17 @@ class Weapon : public ls::Behaviour {
  public:
   bool owned = false;
   bool silenced = false;
-  ls::Ref<ls::AudioClip> firingSound;     // the sound a shot makes now
-  ls::Ref<ls::AudioClip> silencedSound;   // the sound of a silenced shot
-  float range = 500.0f;                   // metres
-  float upwardKick = 5.0f;                // degrees the aim rises per shot
+  ls::Ref<ls::AudioClip> firingSound;    // the sound a shot makes now
+  ls::Ref<ls::AudioClip> silencedSound;  // the sound of a silenced shot
+  float range = 500.0f;                  // metres
+  float upwardKick = 5.0f;               // degrees the aim rises per shot
   float damage = 50.0f;
-  int magazine = 5;          // rounds a full magazine holds
-  int ammo = 5;              // rounds left in it
-  float reloadTime = 2.5f;   // scaled seconds
+  int magazine = 5;           // rounds a full magazine holds
+  int ammo = 5;               // rounds left in it
+  float reloadTime = 2.5f;    // scaled seconds
   float fireInterval = 0.8f;  // scaled seconds between shots
   bool reloading = false;
-  int shots = 0;             // shots fired since the scene loaded
+  int shots = 0;  // shots fired since the scene loaded
   ls::Ref<ls::AudioSource> audio;
   // Set while the player stands in a reached goal.
   static inline bool reloadPermitted = false;

@@ -6,10 +6,14 @@
 
 namespace fps {
 
-void WeaponSwitcher::Start() { bridge_ = object()->GetComponent<InputBridge>(); }
+void WeaponSwitcher::Start() {
+  bridge_ = object()->GetComponent<InputBridge>();
+}
 
 Weapon* WeaponSwitcher::current() const {
-  return currentSlot >= 0 && size_t(currentSlot) < weapons.size() ? weapons[size_t(currentSlot)].get() : nullptr;
+  return currentSlot >= 0 && size_t(currentSlot) < weapons.size()
+             ? weapons[size_t(currentSlot)].get()
+             : nullptr;
 }
 
 bool WeaponSwitcher::SelectWeapon(int slot) {
@@ -29,8 +33,12 @@ void WeaponSwitcher::Step(int direction) {
     if (SelectWeapon(((currentSlot + direction * k) % n + n) % n)) return;
 }
 
-void WeaponSwitcher::SelectNext() { Step(+1); }
-void WeaponSwitcher::SelectPrevious() { Step(-1); }
+void WeaponSwitcher::SelectNext() {
+  Step(+1);
+}
+void WeaponSwitcher::SelectPrevious() {
+  Step(-1);
+}
 
 void WeaponSwitcher::GiveAllWeapons() {
   for (auto& w : weapons)
@@ -63,7 +71,9 @@ void AmmoCounter::Update() {
   const WeaponSwitcher* weapons = switcher.get();
   if (!out || !weapons) return;
   const Weapon* w = weapons->current();
-  std::string text = !w ? "" : w->reloading ? "Reloading" : std::to_string(w->ammo) + " / " + std::to_string(w->magazine);
+  std::string text = !w             ? ""
+                     : w->reloading ? "Reloading"
+                                    : std::to_string(w->ammo) + " / " + std::to_string(w->magazine);
   if (out->text != text) out->text = std::move(text);
 }
 
@@ -82,7 +92,9 @@ void AmmoPickup::OnTriggerEnter(ls::Collider& other) {
   ls::Destroy(object());
 }
 
-void AmmoPickup::Describe(ls::ClassBuilder<AmmoPickup>& c) { c("taken", &AmmoPickup::taken); }
+void AmmoPickup::Describe(ls::ClassBuilder<AmmoPickup>& c) {
+  c("taken", &AmmoPickup::taken);
+}
 
 }  // namespace fps
 

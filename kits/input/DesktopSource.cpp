@@ -4,7 +4,9 @@ namespace input {
 
 DesktopSource::DesktopSource() {
   keyButton_.fill(kMissing);
-  auto bind = [this](Key key, const char* name) { keyButton_[size_t(key)] = VirtualInput::FindButton(name); };
+  auto bind = [this](Key key, const char* name) {
+    keyButton_[size_t(key)] = VirtualInput::FindButton(name);
+  };
   bind(Key::Shift, "Sprint");
   bind(Key::Space, "Jump");
   bind(Key::C, "Crouch");
@@ -55,9 +57,15 @@ void DesktopSource::AddMouseMotion(float dx, float dy) {
   mouseDx_ += dx;
   mouseDy_ += dy;
 }
-void DesktopSource::AddWheel(float notches) { wheel_ += notches; }
-void DesktopSource::SetPadAxis(PadAxis axis, float value) { pad_[size_t(axis)] = value; }
-void DesktopSource::SetPadButton(PadButton button, bool down) { dpad_[size_t(button)] = down; }
+void DesktopSource::AddWheel(float notches) {
+  wheel_ += notches;
+}
+void DesktopSource::SetPadAxis(PadAxis axis, float value) {
+  pad_[size_t(axis)] = value;
+}
+void DesktopSource::SetPadButton(PadButton button, bool down) {
+  dpad_[size_t(button)] = down;
+}
 
 void DesktopSource::ReleaseAll() {
   keys_.fill(false);
@@ -100,8 +108,10 @@ void DesktopSource::Contribute(Contribution& frame) {
   frame.Axis(lookY_, pad_[size_t(PadAxis::RightY)]);
   frame.Axis(leftTrigger_, pad_[size_t(PadAxis::LeftTrigger)]);
   frame.Axis(rightTrigger_, pad_[size_t(PadAxis::RightTrigger)]);
-  frame.Axis(dpadX_, float(dpad_[size_t(PadButton::DpadRight)]) - float(dpad_[size_t(PadButton::DpadLeft)]));
-  frame.Axis(dpadY_, float(dpad_[size_t(PadButton::DpadUp)]) - float(dpad_[size_t(PadButton::DpadDown)]));
+  frame.Axis(dpadX_, float(dpad_[size_t(PadButton::DpadRight)]) -
+                         float(dpad_[size_t(PadButton::DpadLeft)]));
+  frame.Axis(dpadY_,
+             float(dpad_[size_t(PadButton::DpadUp)]) - float(dpad_[size_t(PadButton::DpadDown)]));
 }
 
 }  // namespace input

@@ -21,11 +21,49 @@
 namespace input {
 
 enum class Key {
-  W, A, S, D, Up, Down, Left, Right, Shift, Space, C, Z, Q, E, F, G, V, T, B, P, R,
-  Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, Num0, Count
+  W,
+  A,
+  S,
+  D,
+  Up,
+  Down,
+  Left,
+  Right,
+  Shift,
+  Space,
+  C,
+  Z,
+  Q,
+  E,
+  F,
+  G,
+  V,
+  T,
+  B,
+  P,
+  R,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Num0,
+  Count
 };
 enum class MouseButton { Left, Right, Count };
-enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };  // sticks: up is +Y
+enum class PadAxis {
+  LeftX,
+  LeftY,
+  RightX,
+  RightY,
+  LeftTrigger,
+  RightTrigger,
+  Count
+};  // sticks: up is +Y
 enum class PadButton { DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
 class DesktopSource final : public Source {
@@ -57,7 +95,8 @@ class DesktopSource final : public Source {
   float mouseDx_ = 0.0f, mouseDy_ = 0.0f, wheel_ = 0.0f;
   std::array<ButtonId, size_t(Key::Count)> keyButton_{};
   ButtonId fire_, zoom_, forward_, back_, left_, right_;
-  AxisId moveX_, moveY_, lookX_, lookY_, mouseX_, mouseY_, wheelAxis_, rightTrigger_, leftTrigger_, dpadX_, dpadY_;
+  AxisId moveX_, moveY_, lookX_, lookY_, mouseX_, mouseY_, wheelAxis_, rightTrigger_, leftTrigger_,
+      dpadX_, dpadY_;
 };
 
 }  // namespace input

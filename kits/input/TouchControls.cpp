@@ -20,8 +20,12 @@ std::vector<TouchStick*>& ActiveSticks() {
 
 }  // namespace
 
-void TouchButton::Awake() { id_ = VirtualInput::FindButton(inputName); }
-void TouchButton::OnEnable() { ActiveButtons().push_back(this); }
+void TouchButton::Awake() {
+  id_ = VirtualInput::FindButton(inputName);
+}
+void TouchButton::OnEnable() {
+  ActiveButtons().push_back(this);
+}
 void TouchButton::OnDisable() {
   pointerDown = false;
   std::erase(ActiveButtons(), this);
@@ -47,7 +51,9 @@ void TouchStick::Awake() {
   xId_ = VirtualInput::FindAxis(xAxis);
   yId_ = VirtualInput::FindAxis(yAxis);
 }
-void TouchStick::OnEnable() { ActiveSticks().push_back(this); }
+void TouchStick::OnEnable() {
+  ActiveSticks().push_back(this);
+}
 void TouchStick::OnDisable() {
   ReleaseStick();
   std::erase(ActiveSticks(), this);
@@ -61,7 +67,8 @@ void TouchStick::ContributeAll(Contribution& frame) {
 }
 
 void TouchStick::Describe(ls::ClassBuilder<TouchStick>& c) {
-  c("xAxis", &TouchStick::xAxis)("yAxis", &TouchStick::yAxis)("x", &TouchStick::x)("y", &TouchStick::y)
+  c("xAxis", &TouchStick::xAxis)("yAxis", &TouchStick::yAxis)("x", &TouchStick::x)("y",
+                                                                                   &TouchStick::y)
       .op("Drag", &TouchStick::Drag)
       .op("ReleaseStick", &TouchStick::ReleaseStick);
 }

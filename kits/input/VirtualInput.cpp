@@ -10,11 +10,33 @@ namespace input {
 namespace {
 
 std::vector<std::string> MakeButtonNames() {
-  std::vector<std::string> names = {
-      "Left", "Right", "Forward", "Back", "Sprint", "Fire", "Jump", "Crouch", "Prone", "Lean Left",
-      "Lean Right", "Use", "Throw Grenade", "Zoom", "Fire Mode", "Melee Attack", "Toggle Flashlight",
-      "Holster Weapon", "Drop Weapon", "Bullet Time", "Toggle Deadzone Aiming", "Help", "Main Menu",
-      "Pause", "Select Next Weapon", "Select Previous Weapon", "Select Next Grenade"};
+  std::vector<std::string> names = {"Left",
+                                    "Right",
+                                    "Forward",
+                                    "Back",
+                                    "Sprint",
+                                    "Fire",
+                                    "Jump",
+                                    "Crouch",
+                                    "Prone",
+                                    "Lean Left",
+                                    "Lean Right",
+                                    "Use",
+                                    "Throw Grenade",
+                                    "Zoom",
+                                    "Fire Mode",
+                                    "Melee Attack",
+                                    "Toggle Flashlight",
+                                    "Holster Weapon",
+                                    "Drop Weapon",
+                                    "Bullet Time",
+                                    "Toggle Deadzone Aiming",
+                                    "Help",
+                                    "Main Menu",
+                                    "Pause",
+                                    "Select Next Weapon",
+                                    "Select Previous Weapon",
+                                    "Select Next Grenade"};
   for (int slot = 0; slot <= 13; ++slot) names.push_back("Select Weapon " + std::to_string(slot));
   return names;
 }
@@ -35,14 +57,18 @@ const std::vector<std::string>& VirtualInput::ButtonNames() {
 
 const std::vector<std::string>& VirtualInput::AxisNames() {
   static const std::vector<std::string> names = {
-      "Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y", "Xbox Dpad X",
-      "Xbox Dpad Y",     "Mouse Scroll Wheel", "Mouse X",       "Mouse Y",         "Xbox R Trigger",
-      "Xbox L Trigger"};
+      "Joystick Move X", "Joystick Move Y", "Joystick Look X",    "Joystick Look Y",
+      "Xbox Dpad X",     "Xbox Dpad Y",     "Mouse Scroll Wheel", "Mouse X",
+      "Mouse Y",         "Xbox R Trigger",  "Xbox L Trigger"};
   return names;
 }
 
-ButtonId VirtualInput::FindButton(std::string_view name) { return IndexOf(ButtonNames(), name); }
-AxisId VirtualInput::FindAxis(std::string_view name) { return IndexOf(AxisNames(), name); }
+ButtonId VirtualInput::FindButton(std::string_view name) {
+  return IndexOf(ButtonNames(), name);
+}
+AxisId VirtualInput::FindAxis(std::string_view name) {
+  return IndexOf(AxisNames(), name);
+}
 
 void Contribution::Hold(ButtonId button) {
   if (button >= 0 && size_t(button) < held_->size()) (*held_)[size_t(button)] = 1;
@@ -76,7 +102,9 @@ VirtualInput::~VirtualInput() {
   if (current_ == this) current_ = nullptr;
 }
 
-void VirtualInput::RemoveSource(Source* source) { std::erase(sources_, source); }
+void VirtualInput::RemoveSource(Source* source) {
+  std::erase(sources_, source);
+}
 
 void VirtualInput::Poll() {
   std::fill(frameHeld_.begin(), frameHeld_.end(), 0);

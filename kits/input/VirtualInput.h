@@ -30,7 +30,7 @@ constexpr int kMissing = -1;
 class Contribution {
  public:
   void Hold(ButtonId button);
-  void Axis(AxisId axis, float value);        // an analog value (stick, trigger, mouse delta)
+  void Axis(AxisId axis, float value);         // an analog value (stick, trigger, mouse delta)
   void DigitalAxis(AxisId axis, float value);  // a key's -1, 0 or +1
 
  private:
@@ -64,7 +64,9 @@ class VirtualInput final : public ls::InputSource {
 
   bool GetButton(ButtonId id) const { return Valid(id, held_) && held_[size_t(id)]; }
   bool GetButtonDown(ButtonId id) const { return GetButton(id) && !heldBefore_[size_t(id)]; }
-  bool GetButtonUp(ButtonId id) const { return Valid(id, held_) && !held_[size_t(id)] && heldBefore_[size_t(id)]; }
+  bool GetButtonUp(ButtonId id) const {
+    return Valid(id, held_) && !held_[size_t(id)] && heldBefore_[size_t(id)];
+  }
   float GetAxis(AxisId id) const { return Valid(id, smoothed_) ? smoothed_[size_t(id)] : 0.0f; }
   float GetAxisRaw(AxisId id) const { return Valid(id, raw_) ? raw_[size_t(id)] : 0.0f; }
 

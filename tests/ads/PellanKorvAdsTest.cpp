@@ -15,7 +15,8 @@ class PellanKorvAdsTest : public ls::testing::EngineFixture {
   PellanKorvAdsTest() {
     adnet::ResetNetworks();
     korv::Simulator::SetInitialises(true);
-    for (auto kind : {pellan::AdKind::Interstitial, pellan::AdKind::Rewarded, pellan::AdKind::Banner})
+    for (auto kind :
+         {pellan::AdKind::Interstitial, pellan::AdKind::Rewarded, pellan::AdKind::Banner})
       pellan::Simulator::SetFill(kind, pellan::Fill::Ready);
     PellanKorvAds::instance = nullptr;
     engine->AddService(&clock);

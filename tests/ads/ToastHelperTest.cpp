@@ -30,7 +30,8 @@ class RecordingBridge final : public ls::AndroidBridge {
     calls.push_back("new " + c + " " + text);
     return {3};
   }
-  ls::JavaObject CallObjectMethod(ls::JavaObject, const std::string& m, const std::vector<ls::JavaArg>&) override {
+  ls::JavaObject CallObjectMethod(ls::JavaObject, const std::string& m,
+                                  const std::vector<ls::JavaArg>&) override {
     calls.push_back("call " + m);
     return {4};
   }
@@ -39,7 +40,8 @@ class RecordingBridge final : public ls::AndroidBridge {
     calls.push_back("static call " + m + " duration " + std::to_string(std::get<int>(args.at(2))));
     return {5};
   }
-  void CallVoidMethod(ls::JavaObject target, const std::string& m, const std::vector<ls::JavaArg>&) override {
+  void CallVoidMethod(ls::JavaObject target, const std::string& m,
+                      const std::vector<ls::JavaArg>&) override {
     calls.push_back("call " + m + " on " + std::to_string(target.handle));
   }
   void RunOnUiThread(ls::JavaObject, std::function<void()> runnable) override {
@@ -52,7 +54,8 @@ TEST(ToastHelper, OffAndroidTheTextGoesToTheLogAsItIs) {
   ls::Log::Clear();
   ls::Application::platform = ls::RuntimePlatform::LinuxPlayer;
   ToastHelper::ShowToast("<color=red> Kindly assign Pellan_App_Id </color>", true);
-  EXPECT_EQ(ls::Log::Lines(), std::vector<std::string>{"<color=red> Kindly assign Pellan_App_Id </color>"});
+  EXPECT_EQ(ls::Log::Lines(),
+            std::vector<std::string>{"<color=red> Kindly assign Pellan_App_Id </color>"});
 }
 
 TEST(ToastHelper, OnAndroidTheToastIsMadeAndShownOnTheInterfaceThread) {
@@ -65,13 +68,15 @@ TEST(ToastHelper, OnAndroidTheToastIsMadeAndShownOnTheInterfaceThread) {
     ToastHelper::DisplayToast("Please Connect to Internet", is_long);
     const std::vector<std::string> before_ui = {
         "static games.longshot.PlayerActivity.currentActivity", "class android.widget.Toast",
-        "new java.lang.String Please Connect to Internet", "call getApplicationContext", "runOnUiThread"};
+        "new java.lang.String Please Connect to Internet", "call getApplicationContext",
+        "runOnUiThread"};
     EXPECT_EQ(bridge.calls, before_ui) << "the main thread only prepares";
     ASSERT_EQ(bridge.uiThread.size(), 1u);
     bridge.uiThread[0]();
     const std::string length = is_long ? "LENGTH_LONG" : "LENGTH_SHORT";
     EXPECT_EQ(std::vector<std::string>(bridge.calls.begin() + 5, bridge.calls.end()),
-              (std::vector<std::string>{"int " + length, "static call makeText duration " + std::to_string(is_long),
+              (std::vector<std::string>{"int " + length,
+                                        "static call makeText duration " + std::to_string(is_long),
                                         "call show on 5"}));
   }
   ls::Application::platform = ls::RuntimePlatform::LinuxPlayer;

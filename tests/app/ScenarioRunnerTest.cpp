@@ -34,8 +34,10 @@ Outcome Play(const std::string& script, std::vector<ls::SceneEntry> extra_scenes
 }
 
 TEST(ScenarioRunner, PassingScriptPrintsOnlyItsQueries) {
-  Outcome o = Play("# a comment\n\nload ProvingGround\nscene\nframes 3   # trailing comment\nget RangeClock.remaining\n"
-                   "expect get RangeClock.remaining == 10\nprofile set Cash int 5\nprofile get Cash\n");
+  Outcome o = Play(
+      "# a comment\n\nload ProvingGround\nscene\nframes 3   # trailing comment\nget "
+      "RangeClock.remaining\n"
+      "expect get RangeClock.remaining == 10\nprofile set Cash int 5\nprofile get Cash\n");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out, "ProvingGround\n10\nint 5\n");
   EXPECT_EQ(o.err, "");
@@ -47,13 +49,13 @@ TEST(ScenarioRunner, FailedCheckStopsWithStatusOneAndSaysWhatItExpected) {
     const char* message;
   } cases[] = {
       {"expect get RangeClock.remaining == 3", "t.scn:3: expected 3, got 10\n"},
-      {"expect text Canvas/Clock != \"00 : 10\"", "t.scn:3: expected != \"00 : 10\", got \"00 : 10\"\n"},
+      {"expect text Canvas/Clock != \"00 : 10\"",
+       "t.scn:3: expected != \"00 : 10\", got \"00 : 10\"\n"},
       {"expect get RangeClock.remaining < 5", "t.scn:3: expected < 5, got 10\n"},
       {"expect fill Canvas/Ring ~= 0.9", "t.scn:3: expected ~= 0.9, got 1\n"},
       {"expect log \"Range clear\"", "t.scn:3: expected a line \"Range clear\", got no lines\n"},
       {"expect profile Cash == 10", "t.scn:3: expected 10, got \"absent\"\n"},
-      {"until get RangeClock.remaining == 3 within 1",
-       "t.scn:3: expected 3 within 1 s, got 9\n"},
+      {"until get RangeClock.remaining == 3 within 1", "t.scn:3: expected 3 within 1 s, got 9\n"},
   };
   for (const Case& c : cases) {
     Outcome o = Play(std::string("load ProvingGround\nlog mark\n") + c.line + "\nscene\n");
@@ -74,7 +76,8 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
       {"press Nowhere/Button", "no object Nowhere in the scene"},
       {"load Nowhere", "unknown scene Nowhere"},
       {"load #40", "no scene at build position 40 (the build table has 9)"},
-      {"set RangeClock.roundSeconds 2.5", "cannot set RangeClock.roundSeconds: expected an integer, got \"2.5\""},
+      {"set RangeClock.roundSeconds 2.5",
+       "cannot set RangeClock.roundSeconds: expected an integer, got \"2.5\""},
       {"call RangeClock.Pause 3", "RangeClock.Pause takes 0 argument(s), got 1"},
       {"text \"Canvas/Clock", "missing closing quote"},
       {"text Canvas", "Canvas has no label"},
@@ -82,9 +85,11 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
       {"expect scene", "usage: expect QUERY OP VALUE"},
       {"hold Shoot", "unknown input button Shoot"},
       {"axis \"Joystick Move Z\" 1", "unknown input axis Joystick Move Z"},
-      {"network P movie ready", "unknown network P ad kind movie (interstitial, rewarded or banner)"},
+      {"network P movie ready",
+       "unknown network P ad kind movie (interstitial, rewarded or banner)"},
       {"set Application.internetReachability Offline",
-       "\"Offline\" is not one of NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork"},
+       "\"Offline\" is not one of NotReachable, ReachableViaCarrierDataNetwork, "
+       "ReachableViaLocalAreaNetwork"},
   };
   for (const Case& c : cases) {
     Outcome o = Play(std::string("load ProvingGround\n") + c.line + "\n");
@@ -95,28 +100,35 @@ TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
 
 TEST(ScenarioRunner, SceneThatFailsWhileBeingBuiltIsReported) {
   Outcome o = Play("load Broken\nscene\n",
-                   {{"Broken", [](ls::Scene&) { throw std::runtime_error("levels.json: /levels/3: expected a number"); }}});
+                   {{"Broken", [](ls::Scene&) {
+                       throw std::runtime_error("levels.json: /levels/3: expected a number");
+                     }}});
   EXPECT_EQ(o.status, 2);
-  EXPECT_EQ(o.err, "t.scn:1: scene \"Broken\" could not be built: levels.json: /levels/3: expected a number\n");
+  EXPECT_EQ(
+      o.err,
+      "t.scn:1: scene \"Broken\" could not be built: levels.json: /levels/3: expected a number\n");
 }
 
 TEST(ScenarioRunner, OpenHoldsTheSceneUntilTheNextFrame) {
-  Outcome o = Play("open ProvingGround\nset RangeClock.roundSeconds 3\nframes 1\n"
-                   "expect text Canvas/Clock == \"00 : 03\"\n");
+  Outcome o = Play(
+      "open ProvingGround\nset RangeClock.roundSeconds 3\nframes 1\n"
+      "expect text Canvas/Clock == \"00 : 03\"\n");
   EXPECT_EQ(o.status, 0) << o.err;
 }
 
 TEST(ScenarioRunner, SecondsRoundUpToWholeFramesOfTheFrameTime) {
-  Outcome o = Play("frametime 0.25\nget Time.realtimeSinceStartup\nseconds 0.6\n"
-                   "get Time.realtimeSinceStartup\n");
+  Outcome o = Play(
+      "frametime 0.25\nget Time.realtimeSinceStartup\nseconds 0.6\n"
+      "get Time.realtimeSinceStartup\n");
   EXPECT_EQ(o.status, 0) << o.err;
   // The start frame lasts 1/60 s; 0.6 s at 0.25 s a frame is three frames.
   EXPECT_EQ(o.out, "0.016667\n0.766667\n");
 }
 
 TEST(ScenarioRunner, LogMarkLimitsLaterLogChecks) {
-  Outcome o = Play("load ProvingGround\npress Canvas/PauseBtn\nexpect log \"Range paused\"\nlog mark\n"
-                   "expect nolog \"Range paused\"\nlog\npress Canvas/PauseBtn\nexpect log~ \"paused\"\n");
+  Outcome o = Play(
+      "load ProvingGround\npress Canvas/PauseBtn\nexpect log \"Range paused\"\nlog mark\n"
+      "expect nolog \"Range paused\"\nlog\npress Canvas/PauseBtn\nexpect log~ \"paused\"\n");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out, "\n");
 }
@@ -127,7 +139,8 @@ TEST(ScenarioRunner, MissingScriptFileIsReported) {
   std::ostringstream out, err;
   scenario::ScenarioRunner runner(game, std::nullopt, out, err);
   EXPECT_EQ(runner.RunFile("/no/such/script.scn"), 2);
-  EXPECT_EQ(err.str(), "/no/such/script.scn:0: cannot open the script: No such file or directory\n");
+  EXPECT_EQ(err.str(),
+            "/no/such/script.scn:0: cannot open the script: No such file or directory\n");
   ls::PrefStore::Close();
 }
 

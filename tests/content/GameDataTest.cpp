@@ -42,8 +42,11 @@ TEST(GameData, ABrokenFileNamesTheFileThePathAndWhatWasExpected) {
        "/GamePlay/levels/3/reward: expected an integer of at least 0, got -5"},
       {"missing field", [](json& j) { j["ComaignMode"]["levels"][1].erase("killTarget"); }, nullptr,
        "/ComaignMode/levels/1: expected a field \"killTarget\""},
-      {"bad position", [](json& j) { j["GamePlay"]["levels"][0]["enemies"][0] = {1, 2}; }, nullptr,
-       "/GamePlay/levels/0/enemies/0: expected three numbers [x, y, z], got [1,2]"},
+      {"bad position",
+       [](json& j) {
+         j["GamePlay"]["levels"][0]["enemies"][0] = {1, 2};
+       },
+       nullptr, "/GamePlay/levels/0/enemies/0: expected three numbers [x, y, z], got [1,2]"},
       {"too many guns", [](json& j) { j["loadout"]["shopGuns"] = 12; }, nullptr,
        "/loadout/shopGuns: expected at most 9 (one slot each from slot 2), got 12"},
       {"not JSON", nullptr, "{ \"GamePlay\": ", "is not valid JSON"},

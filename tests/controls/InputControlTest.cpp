@@ -21,10 +21,10 @@ TEST_F(InputControlTest, MoveStickHasARadialDeadZone) {
     float x, y;
     float moveX, moveY;
   } cases[] = {
-      {0.1f, 0.1f, 0.0f, 0.0f},   // length 0.14: inside
-      {0.2f, 0.0f, 0.0f, 0.0f},   // exactly the dead zone: still nothing
-      {0.0f, 0.6f, 0.0f, 0.5f},   // (0.6 - 0.2) / 0.8
-      {0.6f, 0.8f, 0.6f, 0.8f},   // full deflection keeps length 1
+      {0.1f, 0.1f, 0.0f, 0.0f},  // length 0.14: inside
+      {0.2f, 0.0f, 0.0f, 0.0f},  // exactly the dead zone: still nothing
+      {0.0f, 0.6f, 0.0f, 0.5f},  // (0.6 - 0.2) / 0.8
+      {0.6f, 0.8f, 0.6f, 0.8f},  // full deflection keeps length 1
       {-1.0f, 0.0f, -1.0f, 0.0f},
   };
   for (const Case& c : cases) {
@@ -44,9 +44,9 @@ TEST_F(InputControlTest, DigitalButtonsGiveStrafeAndForwardOnly) {
       {{"Left"}, 0.0f, -1.0f, 0.0f, 0.0f},
       {{"Right"}, 0.0f, 1.0f, 0.0f, 0.0f},
       {{"Left", "Right"}, 0.0f, 0.0f, 0.0f, 0.0f},
-      {{"Back"}, 0.0f, 0.0f, 0.0f, 0.0f},       // no walking backwards on the button
+      {{"Back"}, 0.0f, 0.0f, 0.0f, 0.0f},  // no walking backwards on the button
       {{"Forward"}, 0.0f, 0.0f, 1.0f, 1.0f},
-      {{"Forward"}, -1.0f, 0.0f, 1.0f, 0.0f},   // the stick held back cancels it
+      {{"Forward"}, -1.0f, 0.0f, 1.0f, 0.0f},  // the stick held back cancels it
       {{"Forward", "Back"}, 0.0f, 0.0f, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {

@@ -200,7 +200,9 @@ TEST_F(LifecycleTest, CopiesRunTheirHooksAndPointIntoThemselves) {
   struct Holder : Behaviour {
     Ref<SceneObject> part;
     Ref<SceneObject> outside;
-    static void Describe(ClassBuilder<Holder>& c) { c("part", &Holder::part)("outside", &Holder::outside); }
+    static void Describe(ClassBuilder<Holder>& c) {
+      c("part", &Holder::part)("outside", &Holder::outside);
+    }
   };
   RegisterClass<Holder>("Holder");
   SceneObject* templ = nullptr;
@@ -240,7 +242,8 @@ TEST_F(LifecycleTest, ResourceTemplatesAreBuiltOnceAndCopiedUnderAParent) {
   EXPECT_EQ(engine->LoadResource("150"), templ);
   EXPECT_EQ(builds, 1);
   EXPECT_TRUE(Take().empty()) << "a template never runs";
-  SceneObject* copy = engine->Instantiate(*templ, glm::vec3(0, 2, 0), glm::quat(1, 0, 0, 0), &holder->transform());
+  SceneObject* copy =
+      engine->Instantiate(*templ, glm::vec3(0, 2, 0), glm::quat(1, 0, 0, 0), &holder->transform());
   EXPECT_EQ(copy->parent(), holder);
   EXPECT_EQ(copy->transform().childCount(), 1);
   EXPECT_EQ(Take(), (Lines{"150:Awake", "150:OnEnable"}));

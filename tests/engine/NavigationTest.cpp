@@ -43,7 +43,8 @@ TEST_F(NavigationTest, AnAgentWalksAroundAWallToItsDestinationAndStops) {
   ASSERT_TRUE(surface->built);
   agent->SetDestination({0, 0, 5});
   Frames(2);
-  EXPECT_GT(agent->remainingDistance, 10.0f) << "the way round the wall is longer than the 10 m straight line";
+  EXPECT_GT(agent->remainingDistance, 10.0f)
+      << "the way round the wall is longer than the 10 m straight line";
   Frames(60 * 10);
   const glm::vec3 at = agent->transform().position();
   EXPECT_NEAR(at.x, 0.0f, 0.6f);
@@ -66,7 +67,9 @@ TEST_F(NavigationTest, AnAgentOfASwitchedOffObjectWaitsWhereItIs) {
 }
 
 TEST_F(NavigationTest, NoStaticCollidersMeansNoSurface) {
-  LoadScene([&](ls::Scene& s) { surface = s.CreateObject("Nothing").AddComponent<ls::NavMeshSurface>(); });
+  LoadScene([&](ls::Scene& s) {
+    surface = s.CreateObject("Nothing").AddComponent<ls::NavMeshSurface>();
+  });
   surface->BuildNavMesh();
   EXPECT_FALSE(surface->built);
   EXPECT_EQ(ls::Log::Lines().back(), "Navigation: no static colliders to build a surface from");

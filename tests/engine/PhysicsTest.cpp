@@ -35,7 +35,8 @@ class PhysicsTest : public ls::testing::EngineFixture {
   ~PhysicsTest() override {
     engine.reset();  // the scene goes before the world that mirrors it
   }
-  ls::SceneObject& Box(ls::Scene& s, const char* name, glm::vec3 at, glm::vec3 size, bool trigger = false) {
+  ls::SceneObject& Box(ls::Scene& s, const char* name, glm::vec3 at, glm::vec3 size,
+                       bool trigger = false) {
     ls::SceneObject& o = s.CreateObject(name);
     o.transform().localPosition = at;
     auto* c = o.AddComponent<ls::Collider>();

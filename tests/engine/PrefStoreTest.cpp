@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("longshot-test-" + name + "-" + std::to_string(getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("longshot-test-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -134,7 +135,8 @@ TEST_F(PrefStoreFile, EveryAcknowledgedWriteSurvivesSigkill) {
   }
   close(pipe_fds[1]);
   int last = -1;
-  for (int i = 0; i < 300; ++i) ASSERT_EQ(read(pipe_fds[0], &last, sizeof last), ssize_t(sizeof last));
+  for (int i = 0; i < 300; ++i)
+    ASSERT_EQ(read(pipe_fds[0], &last, sizeof last), ssize_t(sizeof last));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -158,7 +160,8 @@ TEST_F(PrefStoreFile, DamagedFileIsKeptAsideAndAFreshProfileStarts) {
 
   std::vector<fs::path> aside;
   for (const auto& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().starts_with("profile.db.damaged-")) aside.push_back(entry.path());
+    if (entry.path().filename().string().starts_with("profile.db.damaged-"))
+      aside.push_back(entry.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadFile(aside[0]), garbage) << "the damaged file is kept as it was";
   EXPECT_NE(notice.find(path.string() + " could not be read"), std::string::npos) << notice;

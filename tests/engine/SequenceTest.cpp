@@ -45,7 +45,9 @@ class Timer : public Behaviour {
   void FixedUpdate() override { ++fixedSteps; }
 
   static void Describe(ClassBuilder<Timer>& c) {
-    c.op("Scaled", &Timer::Scaled).op("Ticks", &Timer::Ticks).op("Ping", &Timer::Ping)
+    c.op("Scaled", &Timer::Scaled)
+        .op("Ticks", &Timer::Ticks)
+        .op("Ping", &Timer::Ping)
         .op("Failing", &Timer::Failing);
   }
 };
@@ -66,7 +68,8 @@ class SequenceTest : public testing::EngineFixture {
 TEST_F(SequenceTest, ScaledWaitsStopAtTimeScaleZeroWhileRealWaitsGoOn) {
   timer->StartSequence(timer->Scaled());
   timer->StartSequence(timer->Real());
-  EXPECT_EQ(timer->marks, (std::vector<std::string>{"scaled start"})) << "runs until its first wait";
+  EXPECT_EQ(timer->marks, (std::vector<std::string>{"scaled start"}))
+      << "runs until its first wait";
   Time::timeScale = 0.0f;
   Frames(120);  // two real seconds, no game time
   EXPECT_EQ(timer->marks, (std::vector<std::string>{"scaled start", "real done"}));
@@ -102,7 +105,8 @@ TEST_F(SequenceTest, SequenceOnAnInactiveObjectDoesNotStart) {
   holder->SetActive(false);
   timer->StartSequence(timer->Ticks());
   EXPECT_TRUE(timer->marks.empty());
-  EXPECT_EQ(Log::Lines().back(), "Sequence Timer sequence could not start: object Holder is inactive");
+  EXPECT_EQ(Log::Lines().back(),
+            "Sequence Timer sequence could not start: object Holder is inactive");
 }
 
 TEST_F(SequenceTest, AwaitingAnotherSequenceResumesWhenItEnds) {
@@ -151,7 +155,8 @@ TEST_F(SequenceTest, DelayedCallRunsOnceAfterScaledSecondsAndCancelsByName) {
 
   timer->Invoke("Pong", 0.0f);
   Frames(1);
-  EXPECT_EQ(Log::Lines().back(), "Delayed call Timer.Pong has no operation without arguments of that name to run");
+  EXPECT_EQ(Log::Lines().back(),
+            "Delayed call Timer.Pong has no operation without arguments of that name to run");
 }
 
 TEST_F(SequenceTest, DelayedCallsDieWithTheirBehaviour) {

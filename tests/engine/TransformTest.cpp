@@ -74,7 +74,8 @@ TEST_F(TransformTest, LookAtRotateAroundAndMoveTowards) {
 
 TEST_F(TransformTest, FindWalksChildrenByName) {
   child->CreateChild("Deep");
-  EXPECT_EQ(&parent->transform().Find("Child/Deep")->object(), &child->transform().GetChild(0)->object());
+  EXPECT_EQ(&parent->transform().Find("Child/Deep")->object(),
+            &child->transform().GetChild(0)->object());
   EXPECT_EQ(parent->transform().Find("Child/Nope"), nullptr);
   EXPECT_EQ(engine->Find("Parent/Child/Deep")->Path(), "Parent/Child/Deep");
 }

@@ -127,7 +127,8 @@ TEST_F(BulletTimeTest, OnlyAHeadShotOrTheLastEnemysBodyOncePerWeaponGoesToBullet
     rifle->bulletTimeUsed = c.used_before;
     Shoot(c.head);
     ASSERT_EQ(ls::Time::timeScale == fps::kBulletTimeScale, c.bullet_time) << ls::Time::timeScale;
-    EXPECT_EQ(ls::EventSystem::current()->enabled(), !c.bullet_time) << "controls off while it flies";
+    EXPECT_EQ(ls::EventSystem::current()->enabled(), !c.bullet_time)
+        << "controls off while it flies";
     EXPECT_EQ(character->bulletTime, c.bullet_time);
     // Without bullet time the shot lands at once; with it, once the bullet arrives.
     EXPECT_EQ(enemy && enemy->hitPoints == 100.0f, c.bullet_time);
@@ -135,7 +136,8 @@ TEST_F(BulletTimeTest, OnlyAHeadShotOrTheLastEnemysBodyOncePerWeaponGoesToBullet
       EXPECT_FLOAT_EQ(mind->runSpeed, 0.0f) << "the target holds still";
       EXPECT_FALSE(bridge->overlayShown);
       Fly();
-      EXPECT_TRUE(!enemy || enemy->hitPoints < 100.0f) << "the bullet's hit deals the shot's damage";
+      EXPECT_TRUE(!enemy || enemy->hitPoints < 100.0f)
+          << "the bullet's hit deals the shot's damage";
     }
   }
 }
@@ -156,7 +158,8 @@ TEST_F(BulletTimeTest, AHitKillsThenPlayEasesBackAndTheScopeViewReturnsAsItWas) 
     EXPECT_TRUE(ls::EventSystem::current()->enabled());
     EXPECT_FALSE(character->bulletTime);
     EXPECT_LT(ls::Time::timeScale, 0.05f);
-    EXPECT_EQ(bridge->scopeOffs, zoomed ? 0 : 1) << "the scope view goes at once only if it was off";
+    EXPECT_EQ(bridge->scopeOffs, zoomed ? 0 : 1)
+        << "the scope view goes at once only if it was off";
     Fly(1.5);
     EXPECT_GT(ls::Time::timeScale, 0.9f) << "eased back within a second and a half";
     Fly(2.0);
@@ -182,8 +185,8 @@ TEST_F(BulletTimeTest, ABodyShotTheLastEnemySurvivesLetsItMoveAgain) {
 TEST_F(BulletTimeTest, TheBulletPassesSeeThroughSceneryAndReportsOnlyItsFirstContact) {
   struct Case {
     const char* what;
-    bool bush;       // a see-through box at 4 m
-    bool bush_dirt;  // tagged "Dirt"
+    bool bush;        // a see-through box at 4 m
+    bool bush_dirt;   // tagged "Dirt"
     bool body_first;  // a "Flesh" plate of the enemy in front of its head
     bool enemy;
     int reloads;  // miss reports

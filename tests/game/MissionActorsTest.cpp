@@ -50,7 +50,8 @@ TEST_F(MissionActorsTest, SpawnerPlacesFiveObjectsSoonerEachTime) {
       logged = ls::Log::LineCount();
     }
     ASSERT_EQ(at.size(), 5u) << c.time;
-    for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(at[k], c.expected[k], 0.1) << c.time << " spawn " << k;
+    for (size_t k = 0; k < 5; ++k)
+      EXPECT_NEAR(at[k], c.expected[k], 0.1) << c.time << " spawn " << k;
   }
 }
 

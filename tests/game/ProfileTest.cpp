@@ -34,12 +34,9 @@ TEST_F(ProfileTest, CompletingTheHighestUnlockedLevelOpensTheNextUpToTheCap) {
   struct Case {
     int mode, unlocked, selected, expected;
   } cases[] = {
-      {1, 7, 4, 7},  // a replay opens nothing
-      {1, 7, 7, 8},
-      {1, 9, 9, 9},  // the cap
-      {2, 3, 3, 4},
-      {2, 4, 4, 4},
-      {3, 0, 0, 1},
+      {1, 7, 4, 7},                // a replay opens nothing
+      {1, 7, 7, 8}, {1, 9, 9, 9},  // the cap
+      {2, 3, 3, 4}, {2, 4, 4, 4}, {3, 0, 0, 1},
   };
   for (const Case& c : cases) {
     PrefStore::DeleteAll();

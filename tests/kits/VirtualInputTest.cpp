@@ -24,16 +24,41 @@ class VirtualInputTest : public ls::testing::EngineFixture {
 };
 
 TEST_F(VirtualInputTest, EveryNameTheGameReadsExists) {
-  for (const char* name : {"Left", "Right", "Forward", "Back", "Sprint", "Fire", "Jump", "Crouch", "Prone",
-                           "Lean Left", "Lean Right", "Use", "Throw Grenade", "Zoom", "Fire Mode",
-                           "Melee Attack", "Toggle Flashlight", "Holster Weapon", "Drop Weapon", "Bullet Time",
-                           "Toggle Deadzone Aiming", "Help", "Main Menu", "Pause", "Select Next Weapon",
-                           "Select Previous Weapon", "Select Next Grenade", "Select Weapon 0", "Select Weapon 9",
-                           "Select Weapon 10", "Select Weapon 13"})
+  for (const char* name : {"Left",
+                           "Right",
+                           "Forward",
+                           "Back",
+                           "Sprint",
+                           "Fire",
+                           "Jump",
+                           "Crouch",
+                           "Prone",
+                           "Lean Left",
+                           "Lean Right",
+                           "Use",
+                           "Throw Grenade",
+                           "Zoom",
+                           "Fire Mode",
+                           "Melee Attack",
+                           "Toggle Flashlight",
+                           "Holster Weapon",
+                           "Drop Weapon",
+                           "Bullet Time",
+                           "Toggle Deadzone Aiming",
+                           "Help",
+                           "Main Menu",
+                           "Pause",
+                           "Select Next Weapon",
+                           "Select Previous Weapon",
+                           "Select Next Grenade",
+                           "Select Weapon 0",
+                           "Select Weapon 9",
+                           "Select Weapon 10",
+                           "Select Weapon 13"})
     EXPECT_NE(input::VirtualInput::FindButton(name), input::kMissing) << name;
-  for (const char* name : {"Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y",
-                           "Xbox Dpad X", "Xbox Dpad Y", "Mouse Scroll Wheel", "Mouse X", "Mouse Y",
-                           "Xbox R Trigger", "Xbox L Trigger"})
+  for (const char* name : {"Joystick Move X", "Joystick Move Y", "Joystick Look X",
+                           "Joystick Look Y", "Xbox Dpad X", "Xbox Dpad Y", "Mouse Scroll Wheel",
+                           "Mouse X", "Mouse Y", "Xbox R Trigger", "Xbox L Trigger"})
     EXPECT_NE(input::VirtualInput::FindAxis(name), input::kMissing) << name;
   EXPECT_EQ(input::VirtualInput::FindButton("fire"), input::kMissing) << "names are exact";
 }
@@ -93,12 +118,23 @@ TEST_F(VirtualInputTest, DesktopBindingsReachTheirNames) {
   struct Case {
     input::Key key;
     const char* name;
-  } cases[] = {{input::Key::Shift, "Sprint"}, {input::Key::Space, "Jump"}, {input::Key::C, "Crouch"},
-               {input::Key::Z, "Prone"}, {input::Key::Q, "Lean Left"}, {input::Key::E, "Lean Right"},
-               {input::Key::F, "Use"}, {input::Key::G, "Throw Grenade"}, {input::Key::V, "Melee Attack"},
-               {input::Key::T, "Toggle Flashlight"}, {input::Key::B, "Bullet Time"}, {input::Key::P, "Pause"},
-               {input::Key::Num1, "Select Weapon 1"}, {input::Key::Num0, "Select Weapon 0"},
-               {input::Key::Left, "Left"}, {input::Key::D, "Right"}, {input::Key::Down, "Back"}};
+  } cases[] = {{input::Key::Shift, "Sprint"},
+               {input::Key::Space, "Jump"},
+               {input::Key::C, "Crouch"},
+               {input::Key::Z, "Prone"},
+               {input::Key::Q, "Lean Left"},
+               {input::Key::E, "Lean Right"},
+               {input::Key::F, "Use"},
+               {input::Key::G, "Throw Grenade"},
+               {input::Key::V, "Melee Attack"},
+               {input::Key::T, "Toggle Flashlight"},
+               {input::Key::B, "Bullet Time"},
+               {input::Key::P, "Pause"},
+               {input::Key::Num1, "Select Weapon 1"},
+               {input::Key::Num0, "Select Weapon 0"},
+               {input::Key::Left, "Left"},
+               {input::Key::D, "Right"},
+               {input::Key::Down, "Back"}};
   for (const Case& c : cases) {
     desktop.SetKey(c.key, true);
     Frames(1);

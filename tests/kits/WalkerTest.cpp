@@ -59,8 +59,10 @@ TEST_F(WalkerTest, ASlantedWallSlidesTheWalkAlongIt) {
   Wall(3.0f, 45.0f, 0.0f, 30.0f);  // too long to walk round in the time
   const glm::vec3 at = WalkForward();
   // The wall's face on this side: the plane through (0, 3) at 45 degrees.
-  const glm::vec3 normal = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, -1);
-  EXPECT_GT(glm::dot(at - glm::vec3(0, 0, 3.0f), normal), 0.1f + walker->radius - 1e-3f) << "still on the near side";
+  const glm::vec3 normal =
+      glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)) * glm::vec3(0, 0, -1);
+  EXPECT_GT(glm::dot(at - glm::vec3(0, 0, 3.0f), normal), 0.1f + walker->radius - 1e-3f)
+      << "still on the near side";
   EXPECT_GT(std::abs(at.x), 1.5f) << "slid sideways along the wall";
 }
 

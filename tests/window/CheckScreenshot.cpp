@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
     else
       ++clear;
   }
-  const bool ok = w == 1280 && h == 720 && colours.size() >= 40 && thirds[0] > 0 && thirds[1] > 0 && thirds[2] > 0 &&
-                  clear > samples / 4;
-  std::printf("%dx%d, %zu colours, interface along the top %d/%d/%d, clear sky %d/%d\n", w, h, colours.size(),
-              thirds[0], thirds[1], thirds[2], clear, samples);
+  const bool ok = w == 1280 && h == 720 && colours.size() >= 40 && thirds[0] > 0 && thirds[1] > 0 &&
+                  thirds[2] > 0 && clear > samples / 4;
+  std::printf("%dx%d, %zu colours, interface along the top %d/%d/%d, clear sky %d/%d\n", w, h,
+              colours.size(), thirds[0], thirds[1], thirds[2], clear, samples);
   stbi_image_free(pixels);
   return ok ? 0 : 1;
 }

@@ -16,7 +16,8 @@ AudioOutput::AudioOutput() {
   want.samples = 1024;
   want.callback = &AudioOutput::Fill;
   want.userdata = this;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     // No sound card: keep the clocks of sound going on the dummy driver.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

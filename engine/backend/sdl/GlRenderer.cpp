@@ -10,8 +10,8 @@
 
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
-#include "engine/Time.h"
 #include "engine/MeshShape.h"
+#include "engine/Time.h"
 
 namespace ls {
 namespace {
@@ -48,17 +48,21 @@ void main() {
   fragment = vec4(mix(color * light, fogColor, fog * fog), 1.0);
 })";
 
-void Push(std::vector<float>& v, glm::vec3 p, glm::vec3 n) { v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z}); }
+void Push(std::vector<float>& v, glm::vec3 p, glm::vec3 n) {
+  v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+}
 
 // A unit box from -0.5 to 0.5.
 std::vector<float> BoxVertices() {
   std::vector<float> v;
-  const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
   for (const glm::vec3& n : normals) {
     glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     glm::vec3 w = glm::cross(n, u);
     glm::vec3 c = n * 0.5f;
-    glm::vec3 q[4] = {c - u * 0.5f - w * 0.5f, c + u * 0.5f - w * 0.5f, c + u * 0.5f + w * 0.5f, c - u * 0.5f + w * 0.5f};
+    glm::vec3 q[4] = {c - u * 0.5f - w * 0.5f, c + u * 0.5f - w * 0.5f, c + u * 0.5f + w * 0.5f,
+                      c - u * 0.5f + w * 0.5f};
     for (int i : {0, 1, 2, 0, 2, 3}) Push(v, q[i], n);
   }
   return v;
@@ -70,7 +74,8 @@ std::vector<float> SphereVertices() {
   const int rings = 12, segments = 18;
   auto at = [&](int r, int s) {
     float theta = float(M_PI) * float(r) / rings, phi = 2.0f * float(M_PI) * float(s) / segments;
-    return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+    return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
+                     std::sin(theta) * std::sin(phi));
   };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
@@ -85,7 +90,8 @@ std::vector<float> CylinderVertices() {
   std::vector<float> v;
   const int segments = 18;
   for (int s = 0; s < segments; ++s) {
-    float a0 = 2.0f * float(M_PI) * float(s) / segments, a1 = 2.0f * float(M_PI) * float(s + 1) / segments;
+    float a0 = 2.0f * float(M_PI) * float(s) / segments,
+          a1 = 2.0f * float(M_PI) * float(s + 1) / segments;
     glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
     glm::vec3 q[4] = {d0 * 0.5f - glm::vec3(0, 0.5f, 0), d1 * 0.5f - glm::vec3(0, 0.5f, 0),
                       d1 * 0.5f + glm::vec3(0, 0.5f, 0), d0 * 0.5f + glm::vec3(0, 0.5f, 0)};
@@ -156,11 +162,13 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices) {
   glGenBuffers(1, &m.vbo);
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
   m.count = int(vertices.size() / 6);
   return m;
 }
@@ -174,10 +182,12 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const SceneLighting* found = nullptr;
   engine.ForEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;
-    if (const Camera* c = o.GetComponent<Camera>(); c && c->enabled() && (!camera || c->depth >= camera->depth))
+    if (const Camera* c = o.GetComponent<Camera>();
+        c && c->enabled() && (!camera || c->depth >= camera->depth))
       camera = c;
     if (const Rain* r = o.GetComponent<Rain>(); r && r->enabled() && !rain) rain = r;
-    if (const SceneLighting* l = o.GetComponent<SceneLighting>(); l && l->enabled() && !found) found = l;
+    if (const SceneLighting* l = o.GetComponent<SceneLighting>(); l && l->enabled() && !found)
+      found = l;
   });
   static const SceneLighting kClearDay;
   const SceneLighting& lighting = found ? *found : kClearDay;
@@ -190,17 +200,20 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const glm::vec3 from = eye.position();
   const glm::mat4 view = glm::lookAtLH(from, from + eye.forward(), eye.up());
   const glm::mat4 projection =
-      glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), float(width) / float(height), camera->nearClip,
-                            std::max(camera->farClip, camera->nearClip + 0.01f));
+      glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), float(width) / float(height),
+                            camera->nearClip, std::max(camera->farClip, camera->nearClip + 0.01f));
   glEnable(GL_DEPTH_TEST);
   glUseProgram(program_);
   const glm::mat4 view_projection = projection * view;
-  glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+  glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(view_projection));
   const glm::vec3 light = glm::normalize(lighting.sunDirection);
   glUniform3fv(glGetUniformLocation(program_, "lightDirection"), 1, glm::value_ptr(light));
   glUniform3fv(glGetUniformLocation(program_, "eye"), 1, glm::value_ptr(from));
   glUniform3fv(glGetUniformLocation(program_, "fogColor"), 1, glm::value_ptr(sky));
-  const float fog_end = lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, camera->farClip) : camera->farClip;
+  const float fog_end = lighting.fogDistance > 0.0f
+                            ? std::min(lighting.fogDistance, camera->farClip)
+                            : camera->farClip;
   glUniform1f(glGetUniformLocation(program_, "fogEnd"), std::max(fog_end, 1.0f));
   glUniform1f(glGetUniformLocation(program_, "ambient"), lighting.ambient);
   glUniform1f(glGetUniformLocation(program_, "sunStrength"), lighting.sunStrength);
@@ -224,8 +237,8 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
 
 // Each drop a short streak along its fall, lit full on (the normal faces the
 // light).
-void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light, int model_at,
-                          int color_at) {
+void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light,
+                          int model_at, int color_at) {
   rainVertices_.clear();
   for (int i = 0; i < rain.drops; ++i) {
     const glm::vec3 top = rain.DropAt(i, Time::time, eye);
@@ -240,12 +253,13 @@ void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
   }
   glBindVertexArray(rainLines_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, rainLines_.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rainVertices_.size() * sizeof(float)), rainVertices_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rainVertices_.size() * sizeof(float)),
+               rainVertices_.data(), GL_STREAM_DRAW);
   const glm::mat4 identity(1.0f);
   glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(identity));
   glUniform3f(color_at, rain.color.r, rain.color.g, rain.color.b);

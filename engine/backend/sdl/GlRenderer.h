@@ -29,7 +29,8 @@ class GlRenderer {
     int count = 0;
   };
   Mesh Upload(const std::vector<float>& vertices);
-  void DrawRain(const class Rain& rain, const glm::vec3& eye, const glm::vec3& to_light, int model_at, int color_at);
+  void DrawRain(const class Rain& rain, const glm::vec3& eye, const glm::vec3& to_light,
+                int model_at, int color_at);
   bool ok_ = false;
   std::string error_;
   unsigned program_ = 0;

@@ -70,8 +70,8 @@ struct Placed {
   const RectLayout* layout;
 };
 
-void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, std::vector<Placed>* placed = nullptr,
-              bool root = true) {
+void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels,
+              std::vector<Placed>* placed = nullptr, bool root = true) {
   if (!o.activeInHierarchy()) return;
   // A widget with a place of its own is drawn there, in a window of its own.
   if (placed && !root)
@@ -101,7 +101,8 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, st
     float value = slider->value();
     ImGui::SetNextItemWidth(180);
     const std::string id = "##" + o.name;  // a bar of its own, without a caption
-    if (ImGui::SliderFloat(id.c_str(), &value, slider->minValue, slider->maxValue, "%.0f") && clicks)
+    if (ImGui::SliderFloat(id.c_str(), &value, slider->minValue, slider->maxValue, "%.0f") &&
+        clicks)
       slider->SetValue(value);
   }
   for (int i = 0; i < o.transform().childCount(); ++i) {
@@ -118,7 +119,8 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels, st
 // Whether drawing `o` in its window shows anything there; a window with
 // nothing of its own is drawn without a background.
 bool ShowsHere(SceneObject& o, bool root = true) {
-  if (!o.activeInHierarchy() || (!root && (o.GetComponent<RectLayout>() || IsPanel(o)))) return false;
+  if (!o.activeInHierarchy() || (!root && (o.GetComponent<RectLayout>() || IsPanel(o))))
+    return false;
   if (ShownButton(o) || ShownLabel(o) || ShownRing(o) || ShownSlider(o)) return true;
   for (int i = 0; i < o.transform().childCount(); ++i)
     if (ShowsHere(o.transform().GetChild(i)->object(), false)) return true;
@@ -128,20 +130,25 @@ bool ShowsHere(SceneObject& o, bool root = true) {
 constexpr ImGuiWindowFlags kFixedWindow =
     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
 
-ImGuiWindowFlags BackgroundFlag(SceneObject& o) { return ShowsHere(o) ? 0 : ImGuiWindowFlags_NoBackground; }
+ImGuiWindowFlags BackgroundFlag(SceneObject& o) {
+  return ShowsHere(o) ? 0 : ImGuiWindowFlags_NoBackground;
+}
 
 // The window of a placed widget and what follows it.
-void DrawPlaced(const Placed& p, bool clicks, std::vector<SceneObject*>& panels, std::vector<Placed>& placed,
-                int width, int height) {
+void DrawPlaced(const Placed& p, bool clicks, std::vector<SceneObject*>& panels,
+                std::vector<Placed>& placed, int width, int height) {
   const float scale = float(height) / RectLayout::kReferenceHeight;
   const RectLayout& l = *p.layout;
-  const ImVec2 at(l.anchor.x * float(width) + l.offset.x * scale, l.anchor.y * float(height) + l.offset.y * scale);
+  const ImVec2 at(l.anchor.x * float(width) + l.offset.x * scale,
+                  l.anchor.y * float(height) + l.offset.y * scale);
   ImGui::SetNextWindowPos(at, ImGuiCond_Always, ImVec2(l.pivot.x, l.pivot.y));
-  if (l.size.x > 0.0f) ImGui::SetNextWindowSize(ImVec2(l.size.x * scale, l.size.y * scale), ImGuiCond_Always);
+  if (l.size.x > 0.0f)
+    ImGui::SetNextWindowSize(ImVec2(l.size.x * scale, l.size.y * scale), ImGuiCond_Always);
   ImGui::SetNextWindowBgAlpha(0.3f);
   const std::string id = p.object->name + "##" + std::to_string(p.object->slot());
   ImGui::Begin(id.c_str(), nullptr,
-               kFixedWindow | BackgroundFlag(*p.object) | (l.size.x > 0.0f ? 0 : ImGuiWindowFlags_AlwaysAutoResize));
+               kFixedWindow | BackgroundFlag(*p.object) |
+                   (l.size.x > 0.0f ? 0 : ImGuiWindowFlags_AlwaysAutoResize));
   DrawTree(*p.object, clicks, panels, &placed, true);
   ImGui::End();
 }
@@ -154,7 +161,8 @@ void DrawCrosshair(int width, int height) {
   ImDrawList* draw = ImGui::GetBackgroundDrawList();
   const ImVec2 c(float(width) * 0.5f, float(height) * 0.5f);
   const float arm = float(height) * 0.012f, gap = float(height) * 0.004f;
-  for (const auto& [colour, thickness] : {std::pair{IM_COL32(0, 0, 0, 160), 4.0f}, {IM_COL32(255, 255, 255, 230), 2.0f}}) {
+  for (const auto& [colour, thickness] :
+       {std::pair{IM_COL32(0, 0, 0, 160), 4.0f}, {IM_COL32(255, 255, 255, 230), 2.0f}}) {
     draw->AddLine(ImVec2(c.x - gap - arm, c.y), ImVec2(c.x - gap, c.y), colour, thickness);
     draw->AddLine(ImVec2(c.x + gap, c.y), ImVec2(c.x + gap + arm, c.y), colour, thickness);
     draw->AddLine(ImVec2(c.x, c.y - gap - arm), ImVec2(c.x, c.y - gap), colour, thickness);
@@ -189,8 +197,10 @@ void DrawScope(int width, int height) {
                         ImVec2(centre.x + d1.x * far, centre.y + d1.y * far),
                         ImVec2(centre.x + d1.x * radius, centre.y + d1.y * radius), black);
   }
-  draw->AddLine(ImVec2(centre.x - radius, centre.y), ImVec2(centre.x + radius, centre.y), black, 2.0f);
-  draw->AddLine(ImVec2(centre.x, centre.y - radius), ImVec2(centre.x, centre.y + radius), black, 2.0f);
+  draw->AddLine(ImVec2(centre.x - radius, centre.y), ImVec2(centre.x + radius, centre.y), black,
+                2.0f);
+  draw->AddLine(ImVec2(centre.x, centre.y - radius), ImVec2(centre.x, centre.y + radius), black,
+                2.0f);
   draw->AddCircle(centre, radius * 0.02f, IM_COL32(200, 20, 20, 255), 16, 2.0f);
 }
 
@@ -212,7 +222,8 @@ bool UiPainter::Paint(const Engine& engine, int width, int height) {
     ImGui::SetNextWindowPos(ImVec2(10.0f, 10.0f + 130.0f * float(strip++)), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.35f);
     const std::string id = root.name + "##" + std::to_string(root.slot());
-    ImGui::Begin(id.c_str(), nullptr, kFixedWindow | BackgroundFlag(root) | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::Begin(id.c_str(), nullptr,
+                 kFixedWindow | BackgroundFlag(root) | ImGuiWindowFlags_AlwaysAutoResize);
     DrawTree(root, clicks, panels, &placed, true);
     ImGui::End();
   }
@@ -222,12 +233,12 @@ bool UiPainter::Paint(const Engine& engine, int width, int height) {
   }
   for (size_t p = 0; p < panels.size(); ++p) {
     SceneObject& panel = *panels[p];
-    ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, float(height) * 0.55f + 30.0f * float(p)), ImGuiCond_Always,
-                            ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, float(height) * 0.55f + 30.0f * float(p)),
+                            ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     const std::string title = Words(panel.name) + "##" + std::to_string(panel.slot());
     ImGui::Begin(title.c_str(), nullptr,
-                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoCollapse);
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
     std::vector<SceneObject*> inner;
     for (int i = 0; i < panel.transform().childCount(); ++i) {
       SceneObject& child = panel.transform().GetChild(i)->object();

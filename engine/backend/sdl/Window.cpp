@@ -6,15 +6,17 @@
 
 #include <vector>
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
-extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data, int stride);
+extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data,
+                              int stride);
 
 namespace ls {
 
-std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string* error) {
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height,
+                                     std::string* error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
     *error = "no display found: run with --headless, or under xvfb-run";
     return nullptr;
@@ -25,10 +27,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!w->window_) {
-    *error = std::string("no display found: run with --headless, or under xvfb-run (") + SDL_GetError() + ")";
+    *error = std::string("no display found: run with --headless, or under xvfb-run (") +
+             SDL_GetError() + ")";
     SDL_Quit();
     return nullptr;
   }
@@ -101,7 +104,9 @@ int Window::height() const {
   return h;
 }
 
-bool Window::InterfaceHasMouse() const { return ImGui::GetIO().WantCaptureMouse; }
+bool Window::InterfaceHasMouse() const {
+  return ImGui::GetIO().WantCaptureMouse;
+}
 
 void Window::SetFreeRunning(bool free) {
   // Otherwise in step with the display, adaptively where the driver can; a
@@ -122,7 +127,9 @@ void Window::SetMouseCaptured(bool captured) {
     io.ConfigFlags &= ~ImGuiConfigFlags_NoMouse;
 }
 
-double Window::Seconds() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double Window::Seconds() const {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 bool Window::SaveScreenshot(const std::string& path) const {
   const int w = width(), h = height();
@@ -133,7 +140,8 @@ bool Window::SaveScreenshot(const std::string& path) const {
   // Rows come bottom first.
   std::vector<unsigned char> flipped(pixels.size());
   for (int y = 0; y < h; ++y)
-    std::copy_n(&pixels[size_t(h - 1 - y) * size_t(w) * 3], size_t(w) * 3, &flipped[size_t(y) * size_t(w) * 3]);
+    std::copy_n(&pixels[size_t(h - 1 - y) * size_t(w) * 3], size_t(w) * 3,
+                &flipped[size_t(y) * size_t(w) * 3]);
   return stbi_write_png(path.c_str(), w, h, 3, flipped.data(), w * 3) != 0;
 }
 

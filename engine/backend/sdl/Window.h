@@ -15,7 +15,8 @@ class Window {
  public:
   // Opens a window; nullptr and the reason when there is no display or no
   // OpenGL 3.3.
-  static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string* error);
+  static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
+                                      std::string* error);
   // Draws as fast as it can instead of in step with the display (benchmarks).
   void SetFreeRunning(bool free);
   ~Window();
