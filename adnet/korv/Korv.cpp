@@ -83,6 +83,11 @@ void Advertisement::AddListener(std::shared_ptr<Listener> listener) {
   TheWorld().listeners.push_back(std::move(listener));
 }
 
+void Advertisement::RemoveListener(const std::shared_ptr<Listener>& listener) {
+  std::lock_guard lock(TheWorld().mutex);
+  std::erase(TheWorld().listeners, listener);
+}
+
 bool Advertisement::IsReady() {
   return IsReady(kDefaultPlacement);
 }
@@ -189,6 +194,11 @@ std::string Simulator::Showing() {
 int Simulator::InitializeCalls() {
   std::lock_guard lock(TheWorld().mutex);
   return TheWorld().initializeCalls;
+}
+
+int Simulator::ListenerCount() {
+  std::lock_guard lock(TheWorld().mutex);
+  return int(TheWorld().listeners.size());
 }
 
 std::vector<MetaData> Simulator::MetaDataGiven() {

@@ -40,6 +40,8 @@ class Advertisement {
   static bool isInitialized();
   static void Initialize(const std::string& game_id, bool test_mode);
   static void AddListener(std::shared_ptr<Listener> listener);
+  // Stops calling a listener; events already under way may still reach it.
+  static void RemoveListener(const std::shared_ptr<Listener>& listener);
   static bool IsReady();
   static bool IsReady(const std::string& placement);
   static void Show();
@@ -66,6 +68,8 @@ class Simulator {
   static bool Finish(const std::string& placement, ShowResult result);
   static std::string Showing();
   static int InitializeCalls();
+  // How many listeners the network calls.
+  static int ListenerCount();
   static std::vector<MetaData> MetaDataGiven();
   static BannerPosition bannerPosition();
   static bool BannerVisible();

@@ -237,10 +237,13 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
     return;
   }
   if (command == "restart") {
-    NeedArgs(tokens, 0, n, 0, "restart");
+    // "restart open" stops before the first scene's hooks run, so that a
+    // script can choose that scene's settings (the ad mediator's) with set.
+    const bool open = n == 2 && tokens[1].text == "open";
+    if (!open) NeedArgs(tokens, 0, n, 0, "restart | restart open");
     game_.Restart();
     if (profilePath_) app::OpenProfile(profilePath_, false);
-    Load(Token{"#0", false}, false);
+    Load(Token{"#0", false}, open);
     return;
   }
   if (command == "set") return Set(tokens);

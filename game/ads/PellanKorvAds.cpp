@@ -38,9 +38,10 @@ std::string Trimmed(const std::string& s) {
 }
 
 // Hands a network event to the main thread; the mediator may be gone by then.
+// The handle is taken when the handler is made, on the main thread: a
+// network thread never looks at the mediator itself.
 template <class... Args>
-auto OnMainThread(PellanKorvAds* mediator, void (PellanKorvAds::*handler)(Args...)) {
-  ls::Ref<PellanKorvAds> self(mediator);
+auto OnMainThread(ls::Ref<PellanKorvAds> self, void (PellanKorvAds::*handler)(Args...)) {
   return [self, handler](auto... args) {
     if (ls::Engine* engine = ls::Engine::Current())
       engine->mainThreadQueue().Post([self, handler, args...] {
@@ -49,25 +50,31 @@ auto OnMainThread(PellanKorvAds* mediator, void (PellanKorvAds::*handler)(Args..
   };
 }
 
+template <class... Args>
+auto OnMainThread(PellanKorvAds* mediator, void (PellanKorvAds::*handler)(Args...)) {
+  return OnMainThread(ls::Ref<PellanKorvAds>(mediator), handler);
+}
+
 // Network K's listener: every call is handed to the main thread.
 class KorvListener final : public korv::Listener {
  public:
-  explicit KorvListener(PellanKorvAds* mediator) : mediator_(mediator) {}
-  void OnReady(const std::string& placement) override {
-    OnMainThread(mediator_, &PellanKorvAds::OnKorvAdsReady)(placement);
-  }
-  void OnDidError(const std::string& message) override {
-    OnMainThread(mediator_, &PellanKorvAds::OnKorvAdsDidError)(message);
-  }
-  void OnDidStart(const std::string& placement) override {
-    OnMainThread(mediator_, &PellanKorvAds::OnKorvAdsDidStart)(placement);
-  }
+  explicit KorvListener(PellanKorvAds* mediator)
+      : ready_(OnMainThread(mediator, &PellanKorvAds::OnKorvAdsReady)),
+        error_(OnMainThread(mediator, &PellanKorvAds::OnKorvAdsDidError)),
+        start_(OnMainThread(mediator, &PellanKorvAds::OnKorvAdsDidStart)),
+        finish_(OnMainThread(mediator, &PellanKorvAds::OnKorvAdsDidFinish)) {}
+  void OnReady(const std::string& placement) override { ready_(placement); }
+  void OnDidError(const std::string& message) override { error_(message); }
+  void OnDidStart(const std::string& placement) override { start_(placement); }
   void OnDidFinish(const std::string& placement, korv::ShowResult result) override {
-    OnMainThread(mediator_, &PellanKorvAds::OnKorvAdsDidFinish)(placement, result);
+    finish_(placement, result);
   }
 
  private:
-  PellanKorvAds* mediator_;
+  decltype(OnMainThread(nullptr, &PellanKorvAds::OnKorvAdsReady)) ready_;
+  decltype(OnMainThread(nullptr, &PellanKorvAds::OnKorvAdsDidError)) error_;
+  decltype(OnMainThread(nullptr, &PellanKorvAds::OnKorvAdsDidStart)) start_;
+  decltype(OnMainThread(nullptr, &PellanKorvAds::OnKorvAdsDidFinish)) finish_;
 };
 
 }  // namespace
@@ -139,6 +146,9 @@ void PellanKorvAds::Start() {
 
 void PellanKorvAds::OnDestroy() {
   isPellanInit = false;
+  // A removed mediator leaves nothing behind for network K to call.
+  if (korvListener_) korv::Advertisement::RemoveListener(korvListener_);
+  korvListener_.reset();
   TestToast("All pellan functions are destroyed ", true);
 }
 
@@ -151,6 +161,7 @@ ls::TimedSequence PellanKorvAds::KorvAdsReInitialization() {
             false);
   for (;;) {
     if (korv::Advertisement::isInitialized() || counter > 5) {
+      if (korv::Advertisement::isInitialized()) AttachKorvListener();
       TestToast(std::string("Korv Ads re-initialization ended. Initialized : ") +
                     TrueFalse(korv::Advertisement::isInitialized()),
                 false);
@@ -159,6 +170,7 @@ ls::TimedSequence PellanKorvAds::KorvAdsReInitialization() {
     TestToast(std::string("Korv Ads re-initializing. Initialized : ") +
                   TrueFalse(korv::Advertisement::isInitialized()),
               false);
+    AttachKorvListener();
     korv::Advertisement::Initialize(KorvAdsId, useKorvAdsTestMode);
     co_await ls::WaitRealSeconds(2.0);
     ++counter;
@@ -189,13 +201,22 @@ void PellanKorvAds::InitializeKorv() {
     TestToast("Korv Ads is not supported on the current runtime platform.", true);
     return;
   }
+  AttachKorvListener();
   if (!korv::Advertisement::isInitialized()) {
-    korv::Advertisement::AddListener(std::make_shared<KorvListener>(this));
     korv::Advertisement::Initialize(KorvAdsId, useKorvAdsTestMode);
     TestToast("Korv Ads :" + KorvAdsId + "initializing ...", false);
   } else {
     TestToast("Korv Ads is already initialized.", false);
   }
+}
+
+// However network K comes up (here, through the retry loop, or by another
+// caller), the mediator hears its results once: a video watched to the end
+// always pays.
+void PellanKorvAds::AttachKorvListener() {
+  if (korvListener_) return;
+  korvListener_ = std::make_shared<KorvListener>(this);
+  korv::Advertisement::AddListener(korvListener_);
 }
 
 void PellanKorvAds::RequestPellanInterstitial() {

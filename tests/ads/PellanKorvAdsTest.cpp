@@ -114,6 +114,39 @@ TEST_F(PellanKorvAdsTest, ALaterCopyRemovesItselfAndTheFirstStaysRegistered) {
   EXPECT_EQ(first->object()->scene(), &engine->survivors());
 }
 
+// Network K hears the mediator once however it came up, and never hears a
+// mediator that has gone.
+TEST_F(PellanKorvAdsTest, NetworkKCallsTheLiveMediatorOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(PellanKorvAds&)> setup;
+  } cases[] = {
+      {"through the retry loop", [](PellanKorvAds& m) { m.korvInitOn = InitKorvOn::None; }},
+      {"empty ids at creation", [](PellanKorvAds& m) { m.Pellan_App_Id = ""; }},
+      {"at creation, asked again", {}},
+  };
+  for (const Case& c : cases) {
+    adnet::ResetNetworks();
+    PellanKorvAds::instance = nullptr;
+    PellanKorvAds* m = Start(c.setup);
+    RunTo(ls::Time::realtimeSinceStartup + 5.0);
+    ASSERT_TRUE(korv::Advertisement::isInitialized()) << c.name;
+    m->InitializeKorv();
+    m->CallPellan_Korv_Interstitial();
+    EXPECT_EQ(korv::Simulator::ListenerCount(), 1) << c.name;
+  }
+  // A mediator that listened while network K was still down leaves no
+  // listener behind when it goes.
+  adnet::ResetNetworks();
+  korv::Simulator::SetInitialises(false);
+  PellanKorvAds::instance = nullptr;
+  PellanKorvAds* m = Start();
+  ASSERT_EQ(korv::Simulator::ListenerCount(), 1);
+  ls::Destroy(m->object());
+  Frames(1);
+  EXPECT_EQ(korv::Simulator::ListenerCount(), 0);
+}
+
 TEST_F(PellanKorvAdsTest, EventsFromTheNetworkThreadWaitForTheMainThread) {
   PellanKorvAds* m = Start();
   Frames(1);  // first update: network P starts, loads are under way
