@@ -1,6 +1,10 @@
-// A mission frame with physics, navigation and 30 enemies chasing the
-// player; and rebuilding a level's navigation surface.
+// A mission frame with physics, navigation and 10 to 300 enemies chasing
+// the player; and rebuilding a level's navigation surface, built afresh and
+// read back from the cache.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/Navigation.h"
@@ -45,6 +49,7 @@ void BuildLevel(ls::Scene& s, int enemies, ls::NavMeshSurface** surface) {
 }
 
 void MissionFrame(benchmark::State& state) {
+  const int enemies = int(state.range(0));
   ls::Time::Reset();
   ls::PrefStore::OpenInMemory();
   ls::BulletPhysics physics;
@@ -54,20 +59,31 @@ void MissionFrame(benchmark::State& state) {
     engine.SetPhysics(&physics);
     engine.SetNavigation(&navigation);
     ls::NavMeshSurface* surface = nullptr;
-    engine.SetBuildTable({{"Mission", [&](ls::Scene& s) { BuildLevel(s, 30, &surface); }}});
+    engine.SetBuildTable({{"Mission", [&](ls::Scene& s) { BuildLevel(s, enemies, &surface); }}});
     std::string error;
     engine.LoadSceneNow(0, false, &error);
     surface->BuildNavMesh();
     for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);  // everyone running
     for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+    state.counters["in_crowd"] = navigation.agentsInCrowd();
   }
   ls::PrefStore::Close();
 }
-BENCHMARK(MissionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MissionFrame)
+    ->ArgName("enemies")
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
 
+// cached: 0 builds every time, 1 reads the surface back from the cache.
 void RebuildNavigation(benchmark::State& state) {
   ls::Time::Reset();
   ls::RecastNavigation navigation;
+  const std::filesystem::path cache = std::filesystem::temp_directory_path() /
+                                      ("longshot-bench-navmesh-" + std::to_string(getpid()));
+  if (state.range(0)) navigation.SetCacheDirectory(cache);
   {
     ls::Engine engine;
     engine.SetNavigation(&navigation);
@@ -75,9 +91,13 @@ void RebuildNavigation(benchmark::State& state) {
     engine.SetBuildTable({{"Level", [&](ls::Scene& s) { BuildLevel(s, 0, &surface); }}});
     std::string error;
     engine.LoadSceneNow(0, false, &error);
+    surface->BuildNavMesh();  // the cache is written
     for (auto _ : state) surface->BuildNavMesh();
+    if (state.range(0) && !navigation.loadedFromCache()) state.SkipWithError("cache not used");
+    state.counters["tiles"] = navigation.tileCount();
   }
+  std::filesystem::remove_all(cache);
 }
-BENCHMARK(RebuildNavigation)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildNavigation)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "engine/WorkerPool.h"
 
 namespace ls {
 
@@ -46,6 +47,11 @@ Engine::~Engine() {
   templates_.ReleaseAll();
   sequencer_.Clear();
   current_ = nullptr;
+}
+
+WorkerPool& Engine::workers() {
+  if (!workers_) workers_ = std::make_unique<WorkerPool>();
+  return *workers_;
 }
 
 Engine& Engine::Get() {

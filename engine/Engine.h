@@ -20,6 +20,7 @@ namespace ls {
 
 class Behaviour;
 class NavigationSystem;
+class WorkerPool;
 class Collider;
 struct Collision;
 struct RaycastHit;
@@ -143,6 +144,9 @@ class Engine {
   PhysicsSystem* physics() const { return physics_; }
   void SetNavigation(NavigationSystem* navigation) { navigation_ = navigation; }
   NavigationSystem* navigation() const { return navigation_; }
+  // Helper threads for work that splits into independent pieces (started on
+  // first use, one fewer than the machine has cores).
+  WorkerPool& workers();
   void SetOutput(FrameOutput* output) { output_ = output; }
   void AddService(ClockedService* service) { services_.push_back(service); }
   MainThreadQueue& mainThreadQueue() { return queue_; }
@@ -221,6 +225,7 @@ class Engine {
   std::vector<InputSource*> inputs_;
   PhysicsSystem* physics_ = nullptr;
   NavigationSystem* navigation_ = nullptr;
+  std::unique_ptr<WorkerPool> workers_;
   FrameOutput* output_ = nullptr;
   std::vector<ClockedService*> services_;
   MainThreadQueue queue_;

@@ -1,5 +1,7 @@
 #include "engine/Navigation.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Register.h"
 
@@ -16,6 +18,40 @@ void NavMeshSurface::Describe(ClassBuilder<NavMeshSurface>& c) {
       .op("BuildNavMesh", &NavMeshSurface::BuildNavMesh);
 }
 LS_REGISTER_CLASS(NavMeshSurface);
+
+namespace {
+
+std::vector<NavMeshAgent*>& Agents() {
+  static std::vector<NavMeshAgent*> agents;
+  return agents;
+}
+
+}  // namespace
+
+NavMeshAgent::NavMeshAgent() {
+  Agents().push_back(this);
+}
+NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
+    : Component(other),
+      speed(other.speed),
+      stoppingDistance(other.stoppingDistance),
+      radius(other.radius),
+      height(other.height),
+      remainingDistance(other.remainingDistance),
+      destination_(other.destination_),
+      hasDestination_(other.hasDestination_),
+      destinationChanged_(other.destinationChanged_),
+      stopped_(other.stopped_),
+      awake_(other.awake_) {
+  Agents().push_back(this);
+}
+NavMeshAgent::~NavMeshAgent() {
+  std::erase(Agents(), this);
+}
+
+const std::vector<NavMeshAgent*>& NavMeshAgent::All() {
+  return Agents();
+}
 
 void NavMeshAgent::SetDestination(const glm::vec3& target) {
   destination_ = target;

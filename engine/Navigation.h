@@ -3,6 +3,7 @@
 // static colliders active at that moment, and agents that move over it. The
 // navigation system behind them (nav/RecastNavigation) plugs into the engine.
 #include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -33,8 +34,14 @@ class NavMeshSurface : public Component {
 
 // An agent walks to its destination over the surface at `speed`, stopping
 // within stoppingDistance. Agents of switched-off objects wait where they are.
+// Every agent of the live scene walks in the crowd; one far from its
+// destination steers round others more coarsely than one close to it.
 class NavMeshAgent : public Component {
  public:
+  NavMeshAgent();
+  NavMeshAgent(const NavMeshAgent& other);
+  ~NavMeshAgent() override;
+
   float speed = 3.5f;
   float stoppingDistance = 0.5f;
   float radius = 0.3f;
@@ -48,16 +55,26 @@ class NavMeshAgent : public Component {
   float remainingDistance = 0.0f;
   bool onSurface = false;  // the agent stands on the navigation surface
 
+  // An agent put to sleep (an enemy out of the fight) leaves the crowd and
+  // stands where it is, keeping its destination; woken, it walks on.
+  void SetAwake(bool value) { awake_ = value; }
+  bool awake() const { return awake_; }
+
+  // Every agent that exists, in or out of a scene.
+  static const std::vector<NavMeshAgent*>& All();
+
   static void Describe(ClassBuilder<NavMeshAgent>& c);
 
   // Navigation internals.
   bool TakeNewDestination() { return std::exchange(destinationChanged_, false); }
+  int crowdEntry = -1;  // the navigation system's record of it, if it walks
 
  private:
   glm::vec3 destination_{0.0f};
   bool hasDestination_ = false;
   bool destinationChanged_ = false;
   bool stopped_ = false;
+  bool awake_ = true;
 };
 
 }  // namespace ls

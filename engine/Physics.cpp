@@ -16,11 +16,13 @@ std::vector<Collider*>& Colliders() {
   static std::vector<Collider*> colliders;
   return colliders;
 }
+unsigned collider_generation = 0;
 
 }  // namespace
 
 Collider::Collider() {
   Colliders().push_back(this);
+  ++collider_generation;
 }
 Collider::Collider(const Collider& other)
     : Component(other),
@@ -31,9 +33,15 @@ Collider::Collider(const Collider& other)
       radius(other.radius),
       height(other.height) {
   Colliders().push_back(this);
+  ++collider_generation;
 }
 Collider::~Collider() {
   std::erase(Colliders(), this);
+  ++collider_generation;
+}
+
+unsigned Collider::Generation() {
+  return collider_generation;
 }
 
 const std::vector<Collider*>& Collider::All() {
@@ -45,6 +53,25 @@ void Collider::Describe(ClassBuilder<Collider>& c) {
       "size", &Collider::size)("radius", &Collider::radius)("height", &Collider::height);
 }
 LS_REGISTER_CLASS(Collider);
+
+Rigidbody::Rigidbody() {
+  ++generation_;
+}
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      mass(other.mass),
+      isKinematic(other.isKinematic),
+      useGravity(other.useGravity),
+      velocity(other.velocity),
+      angularVelocity(other.angularVelocity),
+      force_(other.force_),
+      torque_(other.torque_),
+      velocityChanged_(other.velocityChanged_) {
+  ++generation_;
+}
+Rigidbody::~Rigidbody() {
+  ++generation_;
+}
 
 void Rigidbody::AddRelativeForce(const glm::vec3& force) {
   force_ += object() ? transform().TransformDirection(force) : force;

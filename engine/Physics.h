@@ -30,6 +30,8 @@ class Collider : public Component {
   float height = 2.0f;     // capsule, end to end along y
 
   static const std::vector<Collider*>& All();
+  // Changes whenever a collider is made or destroyed.
+  static unsigned Generation();
   static void Describe(ClassBuilder<Collider>& c);
 };
 
@@ -37,6 +39,10 @@ class Collider : public Component {
 // kinematic body follows its transform and pushes others.
 class Rigidbody : public Component {
  public:
+  Rigidbody();
+  Rigidbody(const Rigidbody& other);
+  ~Rigidbody() override;
+
   float mass = 1.0f;
   bool isKinematic = false;
   bool useGravity = true;
@@ -52,6 +58,9 @@ class Rigidbody : public Component {
   }
 
   static void Describe(ClassBuilder<Rigidbody>& c);
+  // Changes whenever a rigid body is made or destroyed: the physics looks up
+  // a collider's body again only then.
+  static unsigned Generation() { return generation_; }
 
   // Physics internals: what the game asked for since the last step.
   glm::vec3 TakeForce() { return std::exchange(force_, glm::vec3(0.0f)); }
@@ -62,6 +71,7 @@ class Rigidbody : public Component {
   glm::vec3 force_{0.0f};
   glm::vec3 torque_{0.0f};
   bool velocityChanged_ = false;
+  static inline unsigned generation_ = 0;
 };
 
 struct ContactPoint {

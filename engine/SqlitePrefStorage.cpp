@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 namespace ls {
@@ -46,12 +50,28 @@ bool QueryOne(sqlite3* db, const char* sql, std::string* text, int* code) {
   return ok;
 }
 
-// Checks that an open database is this game's profile (or empty), and makes
-// it one when it is empty.
-Problem Prepare(sqlite3* db) {
+// Whether the file can be a database at all, from its first bytes, before
+// SQLite opens it: a file set aside must stay exactly as it was found.
+Problem SniffHeader(const fs::path& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size == 0) return {};  // none yet, or empty: a fresh profile
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};  // SQLite says why it cannot be opened
+  char header[16] = {};
+  in.read(header, sizeof header);
+  // Every database starts with this string and is at least one 512-byte page.
+  static constexpr char kMagic[16] = "SQLite format 3";
+  if (size < 512 || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+    return {Verdict::Damaged, "it is not a database"};
+  return {};
+}
+
+// Checks, reading only, that an open database is this game's profile, or an
+// empty one (`fresh`) that can become one.
+Problem Check(sqlite3* db, bool* fresh) {
   int code = SQLITE_OK;
   std::string text;
-  sqlite3_busy_timeout(db, 2000);
   if (!QueryOne(db, "PRAGMA application_id", &text, &code)) return Classify(code, db);
   const int app_id = std::atoi(text.c_str());
   if (!QueryOne(db, "SELECT count(*) FROM sqlite_master", &text, &code)) return Classify(code, db);
@@ -60,32 +80,72 @@ Problem Prepare(sqlite3* db) {
     return {Verdict::Damaged, "it is not a profile database"};
   if (!QueryOne(db, "PRAGMA quick_check", &text, &code)) return Classify(code, db);
   if (text != "ok") return {Verdict::Damaged, "the database is damaged (" + text + ")"};
-  if (!QueryOne(db, "PRAGMA journal_mode=WAL", &text, &code)) return Classify(code, db);
-  if (!QueryOne(db, "PRAGMA synchronous=NORMAL", nullptr, &code)) return Classify(code, db);
-  if (objects == 0) {
-    char* err = nullptr;
-    std::string create =
-        "BEGIN;"
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT "
-        "ROWID;"
-        "PRAGMA application_id=" +
-        std::to_string(kApplicationId) +
-        ";"
-        "PRAGMA user_version=" +
-        std::to_string(kSchemaVersion) +
-        ";"
-        "COMMIT;";
-    code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, &err);
-    if (code != SQLITE_OK) {
-      std::string message = err ? err : sqlite3_errstr(code);
-      sqlite3_free(err);
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      return {Verdict::Unavailable, message};
-    }
-  } else if (!QueryOne(db, "SELECT count(*) FROM prefs", &text, &code)) {
-    return {Verdict::Damaged, "it has no profile table"};
+  *fresh = objects == 0;
+  if (*fresh) return {};
+  text.clear();
+  if (!QueryOne(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &text, &code))
+    return Classify(code, db);
+  if (text.empty()) return {Verdict::Damaged, "it has no profile table"};
+  const Problem wrong_form{Verdict::Damaged,
+                           "its profile table is not a table of key, kind and value"};
+  if (text != "table") return wrong_form;
+  // Exactly the columns the game writes, keyed by "key": anything else would
+  // load wrongly or refuse every write.
+  sqlite3_stmt* stmt = nullptr;
+  code =
+      sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs')", -1, &stmt, nullptr);
+  if (code != SQLITE_OK) return Classify(code, db);
+  std::string columns;
+  while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const unsigned char* name = sqlite3_column_text(stmt, 0);
+    columns += std::string(name ? reinterpret_cast<const char*>(name) : "") + ":" +
+               std::to_string(sqlite3_column_int(stmt, 1)) + " ";
   }
+  sqlite3_finalize(stmt);
+  if (code != SQLITE_DONE) return Classify(code, db);
+  if (columns != "key:1 kind:0 value:0 ") return wrong_form;
   return {};
+}
+
+// Makes a checked database ready for writing: WAL mode, and the profile
+// table when it is fresh. Fails on a read-only file or folder or a full disk;
+// the profile can still be read then.
+bool Prepare(sqlite3* db, bool fresh, std::string* error) {
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    *error = sqlite3_errstr(SQLITE_READONLY);
+    return false;
+  }
+  int code = SQLITE_OK;
+  std::string mode;
+  if (!QueryOne(db, "PRAGMA journal_mode=WAL", &mode, &code) || mode != "wal") {
+    *error = code != SQLITE_OK ? sqlite3_errmsg(db) : "cannot switch to WAL mode";
+    return false;
+  }
+  if (!QueryOne(db, "PRAGMA synchronous=NORMAL", nullptr, &code)) {
+    *error = sqlite3_errmsg(db);
+    return false;
+  }
+  if (!fresh) return true;
+  char* err = nullptr;
+  std::string create =
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+      "value) WITHOUT ROWID;"
+      "PRAGMA application_id=" +
+      std::to_string(kApplicationId) +
+      ";"
+      "PRAGMA user_version=" +
+      std::to_string(kSchemaVersion) +
+      ";"
+      "COMMIT;";
+  code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, &err);
+  if (code != SQLITE_OK) {
+    *error = err ? err : sqlite3_errstr(code);
+    sqlite3_free(err);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
 }
 
 std::string Timestamp() {
@@ -116,21 +176,63 @@ bool SetAside(const fs::path& path, fs::path* aside, std::string* error) {
   return true;
 }
 
-sqlite3* OpenFile(const fs::path& path, Problem* problem) {
-  sqlite3* db = nullptr;
-  int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) {
-    *problem = Classify(code, db);
-    sqlite3_close(db);
-    return nullptr;
+// "file:/a%20b/profile.db?immutable=1": the profile to be read with no
+// journal, lock or shared memory beside it, none of which a read-only folder
+// or a full disk lets SQLite make.
+std::string ImmutableUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || std::strchr("/._-~", c)) {
+      uri += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
   }
-  *problem = Prepare(db);
-  if (problem->verdict != Verdict::Usable) {
+  return uri + "?immutable=1";
+}
+
+// Opens the profile and checks it before anything in it is changed. A file
+// that cannot be opened for writing is opened for reading. Returns null with
+// the problem when the file cannot be used at all.
+sqlite3* OpenFile(const fs::path& path, Problem* problem, bool* fresh) {
+  *problem = SniffHeader(path);
+  if (problem->verdict != Verdict::Usable) return nullptr;
+  // Reading as immutable leaves nothing beside the file: journal files made
+  // now would take the file's read-only mode and keep it after it is fixed.
+  // It is not used while the journal holds changes, which it would not see.
+  enum Way { kReadWrite, kImmutable, kReadOnly };
+  for (Way way : {kReadWrite, kImmutable, kReadOnly}) {
+    if (way != kReadWrite && !fs::exists(path)) break;
+    std::error_code ec;
+    const fs::path wal = path.string() + "-wal";
+    if (way == kImmutable && fs::exists(wal) && fs::file_size(wal, ec) != 0) continue;
+    sqlite3* db = nullptr;
+    int code =
+        way == kReadWrite  ? sqlite3_open_v2(path.c_str(), &db,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        : way == kReadOnly ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+                           : sqlite3_open_v2(ImmutableUri(path).c_str(), &db,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code == SQLITE_OK && way == kReadWrite && sqlite3_db_readonly(db, "main") == 1) {
+      sqlite3_close(db);  // a read-only file: read it as such
+      continue;
+    }
+    if (code == SQLITE_OK) {
+      // Closing must not fold the journal into the file: a file that is set
+      // aside stays byte for byte as it was found.
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      sqlite3_busy_timeout(db, 2000);
+      *problem = Check(db, fresh);
+      if (problem->verdict == Verdict::Usable) return db;
+    } else {
+      *problem = Classify(code, db);
+    }
     sqlite3_close(db);
-    return nullptr;
+    if (problem->verdict == Verdict::Damaged) return nullptr;
   }
-  return db;
+  return nullptr;
 }
 
 }  // namespace
@@ -147,7 +249,8 @@ SqlitePrefStorage::Opened SqlitePrefStorage::Open(const fs::path& path) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
   Problem problem;
-  sqlite3* db = OpenFile(path, &problem);
+  bool fresh = false;
+  sqlite3* db = OpenFile(path, &problem, &fresh);
   std::string notice;
   if (!db && problem.verdict == Verdict::Damaged) {
     fs::path aside;
@@ -156,7 +259,7 @@ SqlitePrefStorage::Opened SqlitePrefStorage::Open(const fs::path& path) {
       notice = "The profile " + path.string() + " could not be read (" + problem.reason +
                "): it was kept as " + aside.string() + " and a fresh profile was started at " +
                path.string();
-      db = OpenFile(path, &problem);
+      db = OpenFile(path, &problem, &fresh);
     } else {
       problem = {Verdict::Unavailable, "it is damaged and could not be moved aside: " + move_error};
     }
@@ -169,13 +272,54 @@ SqlitePrefStorage::Opened SqlitePrefStorage::Open(const fs::path& path) {
                       "closes. Check that the folder is writable and the disk has space.";
     return fallback;
   }
-  return {std::unique_ptr<PrefStorage>(new SqlitePrefStorage(db, path)), notice};
+  // A profile that reads but cannot be written yet (a read-only folder, a
+  // full disk) is played on: the first write that fails says so, and the
+  // first that succeeds saves everything since.
+  auto storage = std::unique_ptr<SqlitePrefStorage>(new SqlitePrefStorage(db, path, fresh));
+  storage->MakeWritable(nullptr);
+  return {std::move(storage), notice};
 }
 
-SqlitePrefStorage::SqlitePrefStorage(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {
+bool SqlitePrefStorage::MakeWritable(std::string* error) {
+  if (writable_) return true;
+  std::string reason;
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    // SQLite opened the file for reading only: writing needs a new connection.
+    Problem problem;
+    bool fresh = false;
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK && sqlite3_db_readonly(db, "main") != 1) {
+      sqlite3_busy_timeout(db, 2000);
+      problem = Check(db, &fresh);
+      if (problem.verdict == Verdict::Usable && Prepare(db, fresh, &reason)) {
+        sqlite3_close(db_);
+        db_ = db;
+        fresh_ = false;
+        writable_ = true;
+      } else if (problem.verdict != Verdict::Usable) {
+        reason = problem.reason;
+      }
+    } else {
+      reason = code == SQLITE_OK ? sqlite3_errstr(SQLITE_READONLY) : Classify(code, db).reason;
+    }
+    if (!writable_) sqlite3_close(db);
+  } else if (Prepare(db_, fresh_, &reason)) {
+    fresh_ = false;
+    writable_ = true;
+  }
+  if (!writable_) {
+    if (error) *error = reason;
+    return false;
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1,
                      &upsert_, nullptr);
+  return true;
 }
+
+SqlitePrefStorage::SqlitePrefStorage(sqlite3* db, fs::path path, bool fresh)
+    : db_(db), path_(std::move(path)), fresh_(fresh) {}
 
 SqlitePrefStorage::~SqlitePrefStorage() {
   sqlite3_finalize(upsert_);
@@ -225,6 +369,7 @@ bool SqlitePrefStorage::Exec(const char* sql, std::string* error) {
 
 bool SqlitePrefStorage::Commit(bool wipe_first, const std::vector<Change>& changes,
                                std::string* error) {
+  if (!MakeWritable(error)) return false;
   if (!upsert_) {
     if (error) *error = sqlite3_errmsg(db_);
     return false;

@@ -3,8 +3,11 @@
 //
 // Each commit is one transaction in WAL mode: once Commit returns, the change
 // survives the process being killed. A file that is not a profile database,
-// or is damaged, is kept beside the new one under a name with the time, and
-// a fresh profile is started in its place.
+// or is damaged, or whose profile table is not the game's, is kept beside the
+// new one under a name with the time, byte for byte as it was found, and a
+// fresh profile is started in its place. A profile that can be read but not
+// written (a read-only file, folder or mount, a full disk) is loaded; commits
+// fail until writing works again.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,12 +40,17 @@ class SqlitePrefStorage final : public PrefStorage {
   void LimitSizeForTesting(int pages);
 
  private:
-  SqlitePrefStorage(sqlite3* db, std::filesystem::path path);
+  SqlitePrefStorage(sqlite3* db, std::filesystem::path path, bool fresh);
+  // Readies the file for commits (WAL mode, the table of a fresh profile),
+  // reopening it for writing when it was opened for reading only.
+  bool MakeWritable(std::string* error);
   bool Exec(const char* sql, std::string* error);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   std::filesystem::path path_;
+  bool fresh_ = false;     // empty: the profile table is still to be made
+  bool writable_ = false;  // ready for commits
 };
 
 }  // namespace ls

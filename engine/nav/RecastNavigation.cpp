@@ -1,6 +1,7 @@
 #include "engine/nav/RecastNavigation.h"
 
 // Recast.h before the others that use its types.
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -9,25 +10,76 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/SceneObject.h"
+#include "engine/WorkerPool.h"
 
 namespace ls {
 namespace {
 
-// Coarse enough to rebuild a level in well under 50 ms, fine enough for
+// Coarse enough to rebuild a level in a few milliseconds, fine enough for
 // open ground between buildings.
-constexpr float kCellSize = 0.9f;
-constexpr float kCellHeight = 0.2f;
-constexpr float kAgentHeight = 2.0f;
-constexpr float kAgentRadius = 0.3f;
-constexpr float kAgentClimb = 0.5f;
-constexpr int kMaxAgents = 128;
+struct BuildSettings {
+  float cellSize = 0.9f;
+  float cellHeight = 0.2f;
+  float agentHeight = 2.0f;
+  float agentRadius = 0.3f;
+  float agentClimb = 0.5f;
+  float slope = 45.0f;
+  float maxEdge = 12.0f;
+  float simplification = 1.3f;
+  int minRegion = 8 * 8;
+  int mergeRegion = 20 * 20;
+  int tileCells = 48;  // a tile's side, in cells
+};
+constexpr BuildSettings kSettings;
+// Bumped whenever the tiles built from the same input would differ.
+constexpr uint32_t kCacheFormat = 1;
+constexpr char kCacheMagic[8] = {'L', 'S', 'N', 'A', 'V', 'M', 'S', 'H'};
+
+constexpr int kFirstCrowdCapacity = 16;
 const float kSearchExtents[3] = {2.0f, 4.0f, 2.0f};
+
+// Agents further than this from their destination steer round others with
+// a coarse search and follow their corridor as found; closer ones, in the
+// fight, search finely and straighten their path as they go.
+constexpr float kFineAvoidanceRange = 30.0f;
+constexpr unsigned char kCoarseAvoidance = 0;
+constexpr unsigned char kFineAvoidance = 1;
+constexpr unsigned char kWalkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                                        DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                        DT_CROWD_SEPARATION;
+constexpr unsigned char kFarWalkingFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
+                                           DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+// Standing agents only keep apart: with nowhere to go there is nothing to
+// steer.
+constexpr unsigned char kStandingFlags = DT_CROWD_SEPARATION;
+
+// A 64-bit hash, eight bytes a step: each step is invertible in the running
+// value, so any change to a single word changes the result.
+uint64_t Hash(const void* data, size_t size, uint64_t h = 0x243f6a8885a308d3ull) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  auto mix = [&h](uint64_t word) {
+    h = (h ^ word) * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 31;
+  };
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    mix(word);
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, bytes + i, size - i);
+  mix(tail ^ (uint64_t(size) << 56));
+  return h;
+}
 
 // The walkable geometry: every static solid collider, as the triangles of
 // its box (spheres and capsules by their bounds).
@@ -55,7 +107,124 @@ struct Geometry {
     for (const auto& f : faces)
       triangles.insert(triangles.end(), {base + f[0], base + f[2], base + f[1]});
   }
+  int vertexCount() const { return int(vertices.size() / 3); }
+  int triangleCount() const { return int(triangles.size() / 3); }
 };
+
+// The Recast configuration shared by every tile of a level.
+rcConfig TileConfig(const float* bmin, const float* bmax) {
+  const BuildSettings& s = kSettings;
+  rcConfig cfg{};
+  cfg.cs = s.cellSize;
+  cfg.ch = s.cellHeight;
+  cfg.walkableSlopeAngle = s.slope;
+  cfg.walkableHeight = int(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = int(std::floor(s.agentClimb / cfg.ch));
+  cfg.walkableRadius = int(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = int(s.maxEdge / cfg.cs);
+  cfg.maxSimplificationError = s.simplification;
+  cfg.minRegionArea = s.minRegion;
+  cfg.mergeRegionArea = s.mergeRegion;
+  cfg.maxVertsPerPoly = 6;
+  cfg.detailSampleDist = 6.0f * cfg.cs;
+  cfg.detailSampleMaxError = 1.0f * cfg.ch;
+  cfg.tileSize = s.tileCells;
+  cfg.borderSize = cfg.walkableRadius + 3;  // room for the erosion and the region borders
+  cfg.width = cfg.tileSize + 2 * cfg.borderSize;
+  cfg.height = cfg.width;
+  rcVcopy(cfg.bmin, bmin);
+  rcVcopy(cfg.bmax, bmax);
+  return cfg;
+}
+
+// Builds one tile; false when the tile has nothing walkable or Recast
+// failed (`failed` tells which).
+bool BuildTile(const Geometry& geometry, const float* level_min, const float* level_max, int tx,
+               int ty, unsigned char** out, int* out_size, bool* failed) {
+  rcConfig cfg = TileConfig(level_min, level_max);
+  const float tile_width = float(cfg.tileSize) * cfg.cs;
+  const float border = float(cfg.borderSize) * cfg.cs;
+  cfg.bmin[0] = level_min[0] + float(tx) * tile_width - border;
+  cfg.bmin[2] = level_min[2] + float(ty) * tile_width - border;
+  cfg.bmax[0] = level_min[0] + float(tx + 1) * tile_width + border;
+  cfg.bmax[2] = level_min[2] + float(ty + 1) * tile_width + border;
+
+  rcContext ctx(false);
+  rcHeightfield* solid = rcAllocHeightfield();
+  rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+  rcContourSet* contours = rcAllocContourSet();
+  rcPolyMesh* pmesh = rcAllocPolyMesh();
+  rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
+  std::vector<unsigned char> areas(size_t(geometry.triangleCount()), 0);
+  bool ok =
+      rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
+  if (ok) {
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.vertices.data(),
+                            geometry.vertexCount(), geometry.triangles.data(),
+                            geometry.triangleCount(), areas.data());
+    ok = rcRasterizeTriangles(&ctx, geometry.vertices.data(), geometry.vertexCount(),
+                              geometry.triangles.data(), areas.data(), geometry.triangleCount(),
+                              *solid, cfg.walkableClimb);
+  }
+  if (ok) {
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
+         rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
+         rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea) &&
+         rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
+         rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh) &&
+         rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *dmesh);
+  }
+  bool built = false;
+  if (ok && pmesh->npolys > 0) {
+    for (int i = 0; i < pmesh->npolys; ++i) {
+      if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->areas[i] = 0;
+      pmesh->flags[i] = 1;
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = pmesh->nvp;
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+    params.walkableHeight = kSettings.agentHeight;
+    params.walkableRadius = kSettings.agentRadius;
+    params.walkableClimb = kSettings.agentClimb;
+    params.tileX = tx;
+    params.tileY = ty;
+    params.tileLayer = 0;
+    rcVcopy(params.bmin, pmesh->bmin);
+    rcVcopy(params.bmax, pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    built = dtCreateNavMeshData(&params, out, out_size);
+    if (!built) *failed = true;
+  } else if (!ok) {
+    *failed = true;
+  }
+  rcFreeHeightField(solid);
+  rcFreeCompactHeightfield(chf);
+  rcFreeContourSet(contours);
+  rcFreePolyMesh(pmesh);
+  rcFreePolyMeshDetail(dmesh);
+  return built;
+}
+
+void FreeTiles(std::vector<auto>& tiles) {
+  for (auto& tile : tiles) dtFree(tile.data);
+  tiles.clear();
+}
 
 }  // namespace
 
@@ -65,19 +234,36 @@ RecastNavigation::~RecastNavigation() {
   ReleaseSurface();
 }
 
+int RecastNavigation::tileCount() const {
+  if (!mesh_) return 0;
+  const dtNavMesh* mesh = mesh_;
+  int count = 0;
+  for (int i = 0; i < mesh->getMaxTiles(); ++i)
+    if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header) ++count;
+  return count;
+}
+
 void RecastNavigation::ReleaseSurface() {
+  for (Agent& entry : agents_)
+    if (NavMeshAgent* a = entry.agent.get()) {
+      a->onSurface = false;
+      a->crowdEntry = -1;
+    }
+  agents_.clear();
   if (crowd_) dtFreeCrowd(crowd_);
   if (query_) dtFreeNavMeshQuery(query_);
   if (mesh_) dtFreeNavMesh(mesh_);
   crowd_ = nullptr;
   query_ = nullptr;
   mesh_ = nullptr;
-  agents_.clear();
+  crowdCapacity_ = 0;
 }
 
 void RecastNavigation::Rebuild(NavMeshSurface& surface) {
   ReleaseSurface();
   surface.built = false;
+  loadedFromCache_ = false;
+  cacheFile_.clear();
   Geometry geometry;
   for (Collider* c : Collider::All()) {
     SceneObject* o = c->object();
@@ -91,146 +277,183 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
     Log::Write("Navigation: no static colliders to build a surface from");
     return;
   }
-  rcConfig cfg{};
-  cfg.cs = kCellSize;
-  cfg.ch = kCellHeight;
-  cfg.walkableSlopeAngle = 45.0f;
-  cfg.walkableHeight = int(std::ceil(kAgentHeight / cfg.ch));
-  cfg.walkableClimb = int(std::floor(kAgentClimb / cfg.ch));
-  cfg.walkableRadius = int(std::ceil(kAgentRadius / cfg.cs));
-  cfg.maxEdgeLen = int(12.0f / cfg.cs);
-  cfg.maxSimplificationError = 1.3f;
-  cfg.minRegionArea = 8 * 8;
-  cfg.mergeRegionArea = 20 * 20;
-  cfg.maxVertsPerPoly = 6;
-  cfg.detailSampleDist = 6.0f * cfg.cs;
-  cfg.detailSampleMaxError = 1.0f * cfg.ch;
-  const int nverts = int(geometry.vertices.size() / 3);
-  const int ntris = int(geometry.triangles.size() / 3);
-  rcCalcBounds(geometry.vertices.data(), nverts, cfg.bmin, cfg.bmax);
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-
-  rcContext ctx(false);
   auto fail = [&](const char* step) {
     Log::Write(std::string("Navigation: the surface could not be built (") + step + ")");
   };
-  rcHeightfield* solid = rcAllocHeightfield();
-  std::vector<unsigned char> areas(size_t(ntris), 0);
-  rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-  rcContourSet* contours = rcAllocContourSet();
-  rcPolyMesh* pmesh = rcAllocPolyMesh();
-  rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
-  auto cleanup = [&] {
-    rcFreeHeightField(solid);
-    rcFreeCompactHeightfield(chf);
-    rcFreeContourSet(contours);
-    rcFreePolyMesh(pmesh);
-    rcFreePolyMeshDetail(dmesh);
-  };
-  bool ok =
-      rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch);
-  if (ok) {
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.vertices.data(), nverts,
-                            geometry.triangles.data(), ntris, areas.data());
-    ok = rcRasterizeTriangles(&ctx, geometry.vertices.data(), nverts, geometry.triangles.data(),
-                              areas.data(), ntris, *solid, cfg.walkableClimb);
+  float bmin[3], bmax[3];
+  rcCalcBounds(geometry.vertices.data(), geometry.vertexCount(), bmin, bmax);
+  int width = 0, height = 0;
+  rcCalcGridSize(bmin, bmax, kSettings.cellSize, &width, &height);
+  const int tiles_x = (width + kSettings.tileCells - 1) / kSettings.tileCells;
+  const int tiles_y = (height + kSettings.tileCells - 1) / kSettings.tileCells;
+  const int tile_bits = int(dtIlog2(dtNextPow2(unsigned(tiles_x * tiles_y))));
+  if (tile_bits > 14) return fail("the level is too large");
+
+  uint64_t key = Hash(&kCacheFormat, sizeof kCacheFormat);
+  key = Hash(&kSettings, sizeof kSettings, key);
+  key = Hash(geometry.vertices.data(), geometry.vertices.size() * sizeof(float), key);
+  key = Hash(geometry.triangles.data(), geometry.triangles.size() * sizeof(int), key);
+
+  std::vector<Tile> tiles;
+  if (!cacheDirectory_.empty()) {
+    char name[32];
+    std::snprintf(name, sizeof name, "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
+    cacheFile_ = cacheDirectory_ / name;
+    loadedFromCache_ = ReadCache(key, tiles);
   }
-  if (ok) {
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-    ok = rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
-         rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) && rcBuildDistanceField(&ctx, *chf) &&
-         rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
-         rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) &&
-         rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh) &&
-         rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                               *dmesh);
+  if (!loadedFromCache_) {
+    // Tiles are independent: each worker builds whole tiles into its own slot.
+    const int count = tiles_x * tiles_y;
+    std::vector<Tile> built(static_cast<size_t>(count));
+    std::vector<char> failed(size_t(count), 0);
+    auto build = [&](int i) {
+      Tile& t = built[size_t(i)];
+      t.x = i % tiles_x;
+      t.y = i / tiles_x;
+      bool failure = false;
+      if (!BuildTile(geometry, bmin, bmax, t.x, t.y, &t.data, &t.size, &failure)) t.data = nullptr;
+      failed[size_t(i)] = failure;
+    };
+    if (Engine* engine = Engine::Current())
+      engine->workers().ParallelFor(count, build);
+    else
+      for (int i = 0; i < count; ++i) build(i);
+    for (Tile& t : built)
+      if (t.data) tiles.push_back(t);
+    if (std::count(failed.begin(), failed.end(), 1) > 0) {
+      FreeTiles(tiles);
+      return fail("Recast");
+    }
+    if (tiles.empty()) return fail("nothing walkable");
+    if (!cacheFile_.empty()) WriteCache(key, tiles);
   }
-  if (!ok || pmesh->npolys == 0) {
-    cleanup();
-    return fail(ok ? "nothing walkable" : "Recast");
-  }
-  for (int i = 0; i < pmesh->npolys; ++i) {
-    if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->areas[i] = 0;
-    pmesh->flags[i] = 1;
-  }
-  dtNavMeshCreateParams params{};
-  params.verts = pmesh->verts;
-  params.vertCount = pmesh->nverts;
-  params.polys = pmesh->polys;
-  params.polyAreas = pmesh->areas;
-  params.polyFlags = pmesh->flags;
-  params.polyCount = pmesh->npolys;
-  params.nvp = pmesh->nvp;
-  params.detailMeshes = dmesh->meshes;
-  params.detailVerts = dmesh->verts;
-  params.detailVertsCount = dmesh->nverts;
-  params.detailTris = dmesh->tris;
-  params.detailTriCount = dmesh->ntris;
-  params.walkableHeight = kAgentHeight;
-  params.walkableRadius = kAgentRadius;
-  params.walkableClimb = kAgentClimb;
-  rcVcopy(params.bmin, pmesh->bmin);
-  rcVcopy(params.bmax, pmesh->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  ok = dtCreateNavMeshData(&params, &data, &size);
-  cleanup();
-  if (!ok) return fail("Detour data");
+
+  dtNavMeshParams params{};
+  rcVcopy(params.orig, bmin);
+  params.tileWidth = float(kSettings.tileCells) * kSettings.cellSize;
+  params.tileHeight = params.tileWidth;
+  params.maxTiles = tiles_x * tiles_y;
+  params.maxPolys = 1 << (22 - tile_bits);
   mesh_ = dtAllocNavMesh();
-  if (dtStatusFailed(mesh_->init(data, size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
+  if (dtStatusFailed(mesh_->init(&params))) {
+    FreeTiles(tiles);
     ReleaseSurface();
     return fail("Detour mesh");
   }
+  // The mesh owns each tile's data from here; it links tiles as they come.
+  bool added = true;
+  for (Tile& t : tiles) {
+    if (added && dtStatusSucceed(mesh_->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr)))
+      t.data = nullptr;
+    else
+      added = false;
+  }
+  if (!added) {
+    FreeTiles(tiles);
+    ReleaseSurface();
+    return fail("Detour tile");
+  }
   query_ = dtAllocNavMeshQuery();
-  crowd_ = dtAllocCrowd();
-  if (dtStatusFailed(query_->init(mesh_, 2048)) || !crowd_->init(kMaxAgents, 0.6f, mesh_)) {
+  int agents = 0;
+  for (NavMeshAgent* a : NavMeshAgent::All())
+    if (a->object() && a->object()->scene() == surface.object()->scene()) ++agents;
+  if (dtStatusFailed(query_->init(mesh_, 2048)) ||
+      !CreateCrowd(std::max(kFirstCrowdCapacity, agents))) {
     ReleaseSurface();
     return fail("Detour crowd");
   }
   surface.built = true;
 }
 
-void RecastNavigation::SyncAgents() {
-  // Agents that are gone or switched off leave the crowd; new ones join.
-  for (auto it = agents_.begin(); it != agents_.end();) {
-    NavMeshAgent* a = it->second.agent.get();
-    const bool active = a && a->enabled() && a->object()->activeInHierarchy();
-    if (!active) {
-      crowd_->removeAgent(it->second.index);
-      if (a) a->onSurface = false;
-      it = agents_.erase(it);
-    } else {
-      ++it;
+bool RecastNavigation::CreateCrowd(int capacity) {
+  if (crowd_) dtFreeCrowd(crowd_);
+  crowd_ = dtAllocCrowd();
+  crowdCapacity_ = 0;
+  if (!crowd_->init(capacity, 0.6f, mesh_)) return false;
+  crowdCapacity_ = capacity;
+  // Velocities tried per agent and update: the fine search refines twice
+  // over two rings of five directions (22), the coarse one once over one (6).
+  dtObstacleAvoidanceParams fine = *crowd_->getObstacleAvoidanceParams(kFineAvoidance);
+  fine.adaptiveDivs = 5;
+  fine.adaptiveRings = 2;
+  fine.adaptiveDepth = 2;
+  crowd_->setObstacleAvoidanceParams(kFineAvoidance, &fine);
+  dtObstacleAvoidanceParams coarse = fine;
+  coarse.adaptiveRings = 1;
+  coarse.adaptiveDepth = 1;
+  crowd_->setObstacleAvoidanceParams(kCoarseAvoidance, &coarse);
+  return true;
+}
+
+void RecastNavigation::Join(NavMeshAgent& a) {
+  if (int(agents_.size()) >= crowdCapacity_) {
+    // Detour's crowd has a fixed size: a larger one takes everyone over.
+    std::vector<Agent> walking = std::move(agents_);
+    agents_.clear();
+    if (!CreateCrowd(crowdCapacity_ * 2)) {
+      Log::Write("Navigation: the crowd could not grow");
+      for (Agent& entry : walking)
+        if (NavMeshAgent* other = entry.agent.get()) {
+          other->onSurface = false;
+          other->crowdEntry = -1;
+        }
+      return;
     }
+    for (Agent& entry : walking)
+      if (NavMeshAgent* other = entry.agent.get()) {
+        other->crowdEntry = -1;
+        Join(*other);
+      }
   }
-  Engine& engine = Engine::Get();
-  for (NavMeshAgent* a : engine.FindObjectsOfType<NavMeshAgent>()) {
-    if (!a->enabled() || agents_.count(a)) continue;
-    dtCrowdAgentParams params{};
-    params.radius = a->radius;
-    params.height = a->height;
-    params.maxAcceleration = 20.0f;
-    params.maxSpeed = a->speed;
-    params.collisionQueryRange = params.radius * 12.0f;
-    params.pathOptimizationRange = params.radius * 30.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 3;
-    params.separationWeight = 2.0f;
-    const glm::vec3 p = a->transform().position();
-    const float pos[3] = {p.x, p.y, p.z};
-    const int index = crowd_->addAgent(pos, &params);
-    if (index < 0) continue;
-    agents_[a] = {a, index};
-    a->onSurface = true;
-    a->TakeNewDestination();
-    if (a->hasDestination()) a->SetDestination(a->destination());  // asked for before it joined
+  dtCrowdAgentParams params{};
+  params.radius = a.radius;
+  params.height = a.height;
+  params.maxAcceleration = 20.0f;
+  params.maxSpeed = a.speed;
+  params.collisionQueryRange = params.radius * 8.0f;
+  params.pathOptimizationRange = params.radius * 30.0f;
+  params.updateFlags = kWalkingFlags;
+  params.obstacleAvoidanceType = kFineAvoidance;
+  params.separationWeight = 2.0f;
+  const glm::vec3 p = a.transform().position();
+  const float pos[3] = {p.x, p.y, p.z};
+  const int index = crowd_->addAgent(pos, &params);
+  if (index < 0) return;
+  a.crowdEntry = int(agents_.size());
+  agents_.push_back({&a, index});
+  a.onSurface = true;
+  a.TakeNewDestination();
+  if (a.hasDestination()) a.SetDestination(a.destination());  // asked for before it joined
+}
+
+void RecastNavigation::Leave(size_t entry) {
+  crowd_->removeAgent(agents_[entry].index);
+  if (NavMeshAgent* a = agents_[entry].agent.get()) {
+    a->onSurface = false;
+    a->crowdEntry = -1;
+  }
+  agents_[entry] = agents_.back();
+  agents_.pop_back();
+  if (entry < agents_.size())
+    if (NavMeshAgent* moved = agents_[entry].agent.get()) moved->crowdEntry = int(entry);
+}
+
+void RecastNavigation::SyncAgents() {
+  // Agents register themselves as they are made; only those of the live
+  // scene, switched on and awake, walk.
+  auto walks = [](const NavMeshAgent& a) {
+    const SceneObject* o = a.object();
+    return o && a.enabled() && a.awake() && o->scene() && o->scene()->live() &&
+           o->activeInHierarchy();
+  };
+  for (size_t i = agents_.size(); i-- > 0;) {
+    const NavMeshAgent* a = agents_[i].agent.get();
+    if (!a || !walks(*a)) Leave(i);
+  }
+  for (NavMeshAgent* a : NavMeshAgent::All()) {
+    const bool joined = a->crowdEntry >= 0 && size_t(a->crowdEntry) < agents_.size() &&
+                        agents_[size_t(a->crowdEntry)].agent.get() == a;
+    if (!joined && walks(*a)) Join(*a);
   }
 }
 
@@ -238,14 +461,18 @@ void RecastNavigation::Update(float seconds) {
   if (!crowd_) return;
   SyncAgents();
   const dtQueryFilter* filter = crowd_->getFilter(0);
-  for (auto& [key, entry] : agents_) {
+  for (const Agent& entry : agents_) {
     NavMeshAgent* a = entry.agent.get();
     dtCrowdAgent* ca = crowd_->getEditableAgent(entry.index);
     ca->params.maxSpeed = a->speed;
     if (!a->hasDestination()) {
+      ca->params.updateFlags = kStandingFlags;
       crowd_->resetMoveTarget(entry.index);
       continue;
     }
+    const bool far = a->remainingDistance > kFineAvoidanceRange;
+    ca->params.updateFlags = far ? kFarWalkingFlags : kWalkingFlags;
+    ca->params.obstacleAvoidanceType = far ? kCoarseAvoidance : kFineAvoidance;
     if (a->TakeNewDestination()) {
       const glm::vec3 d = a->destination();
       const float target[3] = {d.x, d.y, d.z};
@@ -257,7 +484,7 @@ void RecastNavigation::Update(float seconds) {
     }
   }
   if (seconds > 0.0f) crowd_->update(seconds, nullptr);
-  for (auto& [key, entry] : agents_) {
+  for (const Agent& entry : agents_) {
     NavMeshAgent* a = entry.agent.get();
     const dtCrowdAgent* ca = crowd_->getAgent(entry.index);
     const glm::vec3 position(ca->npos[0], ca->npos[1], ca->npos[2]);
@@ -282,6 +509,104 @@ void RecastNavigation::Update(float seconds) {
       a->Stop();
     }
   }
+}
+
+}  // namespace ls
+
+namespace ls {
+namespace {
+
+// A cache file: magic, format, tile count, key; each tile as x, y, size and
+// Detour's bytes; then the hash of everything before it.
+struct CacheHeader {
+  char magic[8];
+  uint32_t format;
+  uint32_t tiles;
+  uint64_t key;
+};
+struct CacheTileHeader {
+  int32_t x, y, size;
+};
+
+}  // namespace
+
+bool RecastNavigation::ReadCache(uint64_t key, std::vector<Tile>& tiles) const {
+  std::ifstream in(cacheFile_, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff length = in.tellg();
+  if (length < std::streamoff(sizeof(CacheHeader) + sizeof(uint64_t))) return false;
+  std::vector<unsigned char> bytes(static_cast<size_t>(length));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), length)) return false;
+  const size_t body = bytes.size() - sizeof(uint64_t);
+  uint64_t stored_hash;
+  std::memcpy(&stored_hash, bytes.data() + body, sizeof stored_hash);
+  CacheHeader header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  auto reject = [&](const char* why) {
+    Log::Write("Navigation: the cached surface " + cacheFile_.filename().string() + " " + why +
+               "; building it afresh");
+    FreeTiles(tiles);
+    return false;
+  };
+  if (Hash(bytes.data(), body) != stored_hash) return reject("is damaged");
+  if (std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 ||
+      header.format != kCacheFormat || header.key != key)
+    return reject("was made for other geometry");
+  size_t at = sizeof header;
+  for (uint32_t i = 0; i < header.tiles; ++i) {
+    CacheTileHeader th;
+    if (at + sizeof th > body) return reject("is cut short");
+    std::memcpy(&th, bytes.data() + at, sizeof th);
+    at += sizeof th;
+    if (th.size <= 0 || size_t(th.size) > body - at) return reject("is cut short");
+    auto* data = static_cast<unsigned char*>(dtAlloc(size_t(th.size), DT_ALLOC_PERM));
+    std::memcpy(data, bytes.data() + at, size_t(th.size));
+    at += size_t(th.size);
+    tiles.push_back({th.x, th.y, data, th.size});
+  }
+  if (at != body || tiles.empty()) return reject("is cut short");
+  return true;
+}
+
+void RecastNavigation::WriteCache(uint64_t key, const std::vector<Tile>& tiles) const {
+  std::vector<unsigned char> bytes;
+  auto append = [&bytes](const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+  };
+  CacheHeader header{};
+  std::memcpy(header.magic, kCacheMagic, sizeof kCacheMagic);
+  header.format = kCacheFormat;
+  header.tiles = uint32_t(tiles.size());
+  header.key = key;
+  append(&header, sizeof header);
+  for (const Tile& t : tiles) {
+    const CacheTileHeader th{t.x, t.y, t.size};
+    append(&th, sizeof th);
+    append(t.data, size_t(t.size));
+  }
+  const uint64_t hash = Hash(bytes.data(), bytes.size());
+  append(&hash, sizeof hash);
+  // Written beside it and renamed over it, so a crash leaves the old file
+  // or the new one, never half of one.
+  std::error_code error;
+  std::filesystem::create_directories(cacheDirectory_, error);
+  std::filesystem::path temporary = cacheFile_;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out.flush()) {
+      Log::Write("Navigation: could not write the surface cache to " + temporary.string() +
+                 "; check that the folder is writable");
+      return;
+    }
+  }
+  std::filesystem::rename(temporary, cacheFile_, error);
+  if (error)
+    Log::Write("Navigation: could not keep the surface cache at " + cacheFile_.string() + " (" +
+               error.message() + ")");
 }
 
 }  // namespace ls

@@ -42,11 +42,14 @@ struct BulletPhysics::World {
 // A collider's mirror in the Bullet world.
 struct BulletPhysics::Body {
   Ref<Collider> collider;
+  Ref<Rigidbody> rigidbody;  // of its object, looked up when the set of bodies changed
+  unsigned rigidbodyGeneration = ~0u;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
   bool dynamic = false;
   bool inWorld = false;
+  bool trigger = false;
   glm::vec3 shapeKey{-1.0f};  // the dimensions the shape was built for
   int shapeKind = -1;
   glm::mat4 written{0.0f};         // the scene placement last given to a dynamic body
@@ -95,7 +98,11 @@ void BulletPhysics::Sync() {
     }
     // A trigger with a moving body (a bullet) flies like any other body but
     // only reports what it meets.
-    Rigidbody* rb = o->GetComponent<Rigidbody>();
+    if (body.rigidbodyGeneration != Rigidbody::Generation()) {
+      body.rigidbody = o->GetComponent<Rigidbody>();
+      body.rigidbodyGeneration = Rigidbody::Generation();
+    }
+    Rigidbody* rb = body.rigidbody.get();
     const bool dynamic = rb && !rb->isKinematic && rb->enabled();
     const glm::vec3 scale = LossyScale(o->transform());
     const glm::vec3 key = c->shape == ColliderShape::Box
@@ -136,24 +143,11 @@ void BulletPhysics::Sync() {
     int flags = body.object->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                                      btCollisionObject::CF_KINEMATIC_OBJECT);
     if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body.trigger = c->isTrigger;
     if (!dynamic && rb) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.object->setCollisionFlags(flags);
 
-    // Static and kinematic bodies follow the scene; a dynamic one only when
-    // the game moved it since the physics did.
-    const glm::mat4 placement = o->transform().localToWorld();
-    btTransform t;
-    t.setOrigin(Bt(o->transform().TransformPoint(c->center)));
-    t.setRotation(Bt(o->transform().rotation()));
-    if (!dynamic || placement != body.written) {
-      body.object->setWorldTransform(t);
-      if (dynamic) {
-        auto* rigid = static_cast<btRigidBody*>(body.object.get());
-        rigid->getMotionState()->setWorldTransform(t);
-        rigid->setCenterOfMassTransform(t);
-        body.written = placement;
-      }
-    }
+    Place(body, *o);
     if (!body.inWorld) {
       if (dynamic)
         world_->world.addRigidBody(static_cast<btRigidBody*>(body.object.get()));
@@ -176,6 +170,49 @@ void BulletPhysics::Sync() {
     body.before = body.object->getWorldTransform();
   }
   world_->world.updateAabbs();
+  syncedColliders_ = Collider::Generation();
+  syncedRigidbodies_ = Rigidbody::Generation();
+}
+
+// Static and kinematic bodies follow the scene; a dynamic one only when the
+// game moved it since the physics did. True when the body moved.
+bool BulletPhysics::Place(Body& body, const SceneObject& o) {
+  const Transform& transform = o.transform();
+  btTransform t;
+  t.setOrigin(Bt(transform.TransformPoint(body.collider->center)));
+  t.setRotation(Bt(transform.rotation()));
+  if (!body.dynamic) {
+    if (t == body.object->getWorldTransform()) return false;
+    body.object->setWorldTransform(t);
+    return true;
+  }
+  const glm::mat4 placement = transform.localToWorld();
+  if (placement == body.written) return false;
+  body.object->setWorldTransform(t);
+  auto* rigid = static_cast<btRigidBody*>(body.object.get());
+  rigid->getMotionState()->setWorldTransform(t);
+  rigid->setCenterOfMassTransform(t);
+  body.written = placement;
+  return true;
+}
+
+void BulletPhysics::RefreshPlacements() {
+  if (Collider::Generation() != syncedColliders_ || Rigidbody::Generation() != syncedRigidbodies_)
+    return Sync();
+  for (auto& [key, slot] : bodies_) {
+    Body& body = *slot;
+    Collider* c = body.collider.get();
+    if (!c) return Sync();
+    SceneObject* o = c->object();
+    if (!o) continue;
+    const bool active = c->enabled() && o->activeInHierarchy() && o->scene() && o->scene()->live();
+    if (active != body.inWorld) return Sync();
+    if (!active) continue;
+    const Rigidbody* rb = body.rigidbody.get();
+    const bool dynamic = rb && !rb->isKinematic && rb->enabled();
+    if (dynamic != body.dynamic || c->isTrigger != body.trigger) return Sync();
+    if (Place(body, *o)) world_->world.updateSingleAabb(body.object.get());
+  }
 }
 
 void BulletPhysics::Step(float seconds) {
@@ -190,7 +227,7 @@ void BulletPhysics::WriteBackDynamicBodies() {
     if (!body->dynamic || !body->inWorld || !body->collider) continue;
     auto* rigid = static_cast<btRigidBody*>(body->object.get());
     SceneObject* o = body->collider->object();
-    Rigidbody* rb = o->GetComponent<Rigidbody>();
+    Rigidbody* rb = body->rigidbody.get();
     btTransform t;
     rigid->getMotionState()->getWorldTransform(t);
     o->transform().SetRotation(Glm(t.getRotation()));
@@ -309,7 +346,7 @@ void BulletPhysics::DeliverContacts() {
 
 bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
                             RaycastHit* hit, int layer_mask) {
-  Sync();
+  RefreshPlacements();
   struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {
     int mask;
     NearestSolid(const btVector3& from, const btVector3& to, int m)

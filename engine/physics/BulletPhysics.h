@@ -25,8 +25,12 @@ class BulletPhysics final : public PhysicsSystem {
   bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
                RaycastHit* hit, int layer_mask) override;
 
-  // Brings the world up to date with the scene (done by Step and Raycast).
+  // Brings the world up to date with the scene (done by Step).
   void Sync();
+  // Before a ray: moves the bodies whose objects moved since the last step,
+  // and syncs in full only when colliders or bodies came, went, or were
+  // switched on or off.
+  void RefreshPlacements();
   size_t BodyCount() const { return bodies_.size(); }
 
  private:
@@ -41,6 +45,7 @@ class BulletPhysics final : public PhysicsSystem {
   struct World;
 
   void Remove(Body& body);
+  bool Place(Body& body, const SceneObject& o);
   void WriteBackDynamicBodies();
   void CollectContacts();
 
@@ -49,6 +54,8 @@ class BulletPhysics final : public PhysicsSystem {
   std::set<std::pair<uint32_t, uint32_t>>
       touching_;  // collider slots in contact after the last step
   std::vector<Contact> pending_;
+  unsigned syncedColliders_ = ~0u;  // Collider::Generation() at the last sync
+  unsigned syncedRigidbodies_ = ~0u;
 };
 
 }  // namespace ls

@@ -149,6 +149,44 @@ TEST_F(PhysicsTest, RaysHitTheNearestSolidColliderOnTheGivenLayers) {
   EXPECT_FALSE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
 }
 
+TEST_F(PhysicsTest, RaysBetweenStepsSeeCollidersWhereTheGameLeftThem) {
+  ls::SceneObject* rig = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    rig = &s.CreateObject("Rig");
+    ls::SceneObject& target = rig->CreateChild("Target");
+    target.transform().localPosition = {0, 0, 6};
+    target.AddComponent<ls::Collider>()->size = {2, 2, 1};
+  });
+  Frames(1);
+  ls::RaycastHit hit;
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+  // Moved through its parent, with no step since.
+  rig->transform().localPosition.z = 4;
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+  // Made since the last step.
+  ls::SceneObject& crate = Box(scene(), "Crate", {0, 0, 3}, {2, 2, 1});
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_EQ(hit.collider->object()->name, "Crate");
+  // Switched off, or made a trigger, it lets the ray through.
+  crate.SetActive(false);
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_EQ(hit.collider->object()->name, "Target");
+  crate.SetActive(true);
+  crate.GetComponent<ls::Collider>()->isTrigger = true;
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_EQ(hit.collider->object()->name, "Target");
+  // A body given to it since the last step moves it under physics from then.
+  crate.GetComponent<ls::Collider>()->isTrigger = false;
+  crate.AddComponent<ls::Rigidbody>()->useGravity = false;
+  crate.GetComponent<ls::Rigidbody>()->SetVelocity({0, 0, 6});
+  Frames(30);
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_EQ(hit.collider->object()->name, "Crate");
+  EXPECT_GT(hit.distance, 4.5f);
+}
+
 TEST_F(PhysicsTest, ForcesAndVelocityMoveABodyWithoutGravity) {
   ls::SceneObject* puck = nullptr;
   LoadScene([&](ls::Scene& s) {
