@@ -122,6 +122,9 @@ bool DrawAdCard(int width, int height, double now) {
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(float(width), float(height)));
   ImGui::SetNextWindowBgAlpha(0.95f);
+  // In front of every window each frame: a dialog that opens while the
+  // advert is up must not come out over it.
+  ImGui::SetNextWindowFocus();
   ImGui::Begin("Advert", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
   const char* what = p_rewarded       ? "Network P rewarded video"
                      : p_interstitial ? "Network P interstitial"
@@ -300,8 +303,8 @@ int RunDesktop(const Options& options, GameApp& game) {
     if (auto* bridge = engine.FindObjectOfType<InputControl>()) bridge->Reload();
   };
 
-  // The game starts as always with scene 0, where the ad mediator lives and
-  // from which it survives; until the menus exist, it then opens a mission.
+  // The game starts as always with scene 0, the privacy gate, where the ad
+  // mediator lives and from which it survives; --scene then opens another.
   if (!engine.LoadSceneNow(0, false, &error)) {
     std::fprintf(stderr, "longshot: cannot start: %s\n", error.c_str());
     return 2;
@@ -309,10 +312,10 @@ int RunDesktop(const Options& options, GameApp& game) {
   window->BeginFrame();
   engine.RunFrame(0.0);
   window->EndFrame();
-  const std::string scene = options.scene.empty() ? "GamePlay" : options.scene;
+  const std::string& scene = options.scene;
   if (options.level >= 0) ls::PrefStore::SetInt("SelectedLevel", options.level);
-  const int index = engine.FindBuildIndex(scene);
-  if (index < 0 || !engine.LoadSceneNow(index, false, &error)) {
+  const int index = scene.empty() ? 0 : engine.FindBuildIndex(scene);
+  if (index < 0 || (index > 0 && !engine.LoadSceneNow(index, false, &error))) {
     std::fprintf(stderr, "longshot: cannot open scene %s: %s\n", scene.c_str(),
                  index < 0 ? "it is not in the build table" : error.c_str());
     return 2;

@@ -30,7 +30,7 @@ const char* Usage() {
          "  --data DIR       read the game data from DIR instead of the build's content/data\n"
          "  --demo           play the proving ground's round on a virtual clock\n"
          "  --offline        start with the device offline\n"
-         "  --scene NAME     open the window at this scene (GamePlay by default)\n"
+         "  --scene NAME     open the window at this scene (the privacy gate by default)\n"
          "  --level N        play mission level N (0-based)\n"
          "  --screenshot P   with --frames N: write frame N to the PNG file P and exit\n"
          "  --seconds S      with --screenshot: write the first frame drawn S seconds in\n"

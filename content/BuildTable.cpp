@@ -8,10 +8,10 @@ namespace content {
 std::vector<ls::SceneEntry> BuildTable() {
   return {
       {scenes::kPrivacyPolicy, BuildPrivacyGate},
-      {scenes::kMainMenu, BuildPendingScreen},
-      {scenes::kLevelSelection, BuildPendingScreen},
-      {scenes::kSniperShop, BuildPendingScreen},
-      {scenes::kInventory, BuildPendingScreen},
+      {scenes::kMainMenu, BuildMainMenu},
+      {scenes::kLevelSelection, BuildLevelSelection},
+      {scenes::kSniperShop, BuildSniperShop},
+      {scenes::kInventory, BuildInventory},
       {scenes::kGamePlay, BuildRescueMissions},
       {scenes::kCampaign, BuildCampaign},
       {scenes::kGamePlayNight, BuildPendingScreen},

@@ -20,9 +20,20 @@ struct Block {
   glm::vec3 size{1.0f};
 };
 
+// A kind of enemy (day_missions.json "enemyKinds"): how much it takes and
+// what its death pays, one of the kill rewards 50, 100 … 300.
+struct EnemyKind {
+  std::string name;
+  float hitPoints = 100.0f;
+  int killReward = 50;
+};
+
 struct DayLevel {
   int reward = 0;
-  int killTarget = 0;  // campaign levels only
+  int killTarget = 0;             // campaign levels only
+  std::vector<int> enemyKinds;    // per enemy, its index in GameData::enemyKinds
+  bool shortEndCutScene = false;  // a short cut scene of the goal once the last enemy falls
+  bool objectiveToFind = false;   // an objective on the way that ends the level when found
   glm::vec3 playerStart{0.0f};
   float playerYaw = 0.0f;  // degrees
   std::vector<glm::vec3> enemies;
@@ -30,14 +41,24 @@ struct DayLevel {
   std::vector<Block> scenery;
 };
 
+// How long each cut scene of a mission runs, in seconds, unless skipped.
+struct CutSceneLengths {
+  float opening = 8.0f;
+  float shortEnd = 4.0f;
+  float final = 6.0f;  // after the last level
+};
+
 struct DayMission {
   int mode = 1;
   std::vector<DayLevel> levels;
+  CutSceneLengths cutScenes;
 };
 
 struct Loadout {
   std::vector<std::string> slots;  // weapon names in slot order; slot n + 2 is shop gun n
   int shopGuns = 0;
+  std::vector<bool> ownedAtStart;  // per slot: the player has it without buying it
+  std::vector<bool> bulletTime;    // per slot: its shots fly as a bullet with a camera
 };
 
 // Settings of the ad mediator (content/data/ads.json).
@@ -61,10 +82,42 @@ struct StoreSettings {
   std::vector<std::string> promotedGames;  // four identifiers
 };
 
+// One upgrade track of a shop rifle: three tables indexed by the track's
+// level. Each has an entry for every level the track can reach, and the
+// highest level's LevelNum is at least the table's length.
+struct UpgradeTrack {
+  std::vector<int> levelNum;
+  std::vector<int> price;  // price[L]: cash to rise from L to L + 1
+  std::vector<float> value;  // the statistic in percent, 0–100
+};
+
+// A rifle of the sniper shop (content/data/armory.json); rifle n is shop gun
+// n, weapon slot n + 2 of the loadout.
+struct ShopRifle {
+  std::string name;
+  int price = 0;
+  int silencerPrice = 0;
+  UpgradeTrack tracks[5];  // damage, range, stability, magazines, scope
+};
+
+// The inventory's prices (content/data/armory.json).
+struct InventoryPrices {
+  std::vector<int> items;  // items 1–8 (seven guns, then the grenade), at index item − 1
+  // Per upgradeable item 0–4: silencer, scope, range, stability, magazines, damage.
+  std::vector<int> silencer, scope, range, stability, magazines, damage;
+};
+
+struct Armory {
+  std::vector<ShopRifle> rifles;
+  InventoryPrices inventory;
+};
+
 struct GameData {
   DayMission rescue;    // scene "GamePlay"
   DayMission campaign;  // scene "ComaignMode"
   Loadout loadout;
+  std::vector<EnemyKind> enemyKinds;
+  Armory armory;
   AdSettings ads;
   StoreSettings store;
 };

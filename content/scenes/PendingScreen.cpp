@@ -4,38 +4,11 @@
 // stuck: the day missions at the highest level unlocked, or quitting.
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
-#include "engine/Application.h"
-#include "engine/Behaviour.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/PrefStore.h"
-#include "engine/Register.h"
 #include "engine/Ui.h"
-#include "game/profile/ProfileKeys.h"
-#include "game/profile/Progression.h"
+#include "game/ui/ScreenToCome.h"
 
 namespace content {
-
-// What the notice's buttons do.
-class ScreenToCome : public ls::Behaviour {
- public:
-  void PlayRescue() { Play(progression::kRescue); }
-  void PlayCampaign() { Play(progression::kCampaign); }
-  void Quit() { ls::Application::Quit(); }
-  static void Describe(ls::ClassBuilder<ScreenToCome>& c) {
-    c.op("PlayRescue", &ScreenToCome::PlayRescue)
-        .op("PlayCampaign", &ScreenToCome::PlayCampaign)
-        .op("Quit", &ScreenToCome::Quit);
-  }
-
- private:
-  // As the level selection will: the mode, its highest unlocked level, its scene.
-  static void Play(int mode) {
-    ls::PrefStore::SetInt(keys::kMissionMode, mode);
-    progression::ChooseLevel(mode, ls::PrefStore::GetInt(progression::UnlockKey(mode)));
-    ls::Engine::Get().LoadScene(progression::SceneFor(mode));
-  }
-};
 
 void BuildPendingScreen(ls::Scene& scene) {
   ls::SceneObject& camera = scene.CreateObject("Main Camera");
@@ -54,6 +27,3 @@ void BuildPendingScreen(ls::Scene& scene) {
 }
 
 }  // namespace content
-
-using content::ScreenToCome;
-LS_REGISTER_CLASS(ScreenToCome);

@@ -33,4 +33,37 @@ void Place(ls::SceneObject& o, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offs
   layout->offset = offset;
 }
 
+ls::Collider* Solid(ls::SceneObject& o) {
+  auto* shape = o.GetComponent<ls::MeshShape>();
+  auto* collider = o.AddComponent<ls::Collider>();
+  if (!shape) return collider;
+  switch (shape->primitive) {
+    case ls::Primitive::Sphere:
+      collider->shape = ls::ColliderShape::Sphere;
+      collider->radius = shape->size.x * 0.5f;
+      break;
+    case ls::Primitive::Capsule:
+      collider->shape = ls::ColliderShape::Capsule;
+      collider->radius = shape->size.x * 0.5f;
+      collider->height = shape->size.y;
+      break;
+    case ls::Primitive::Plane:  // ground one metre deep, its top at the plane
+      collider->size = {shape->size.x, 1.0f, shape->size.z};
+      collider->center = {0.0f, -0.5f, 0.0f};
+      break;
+    default:
+      collider->size = shape->size;
+      break;
+  }
+  return collider;
+}
+
+ls::Collider* Volume(ls::SceneObject& o, glm::vec3 size) {
+  auto* volume = o.AddComponent<ls::Collider>();
+  volume->isTrigger = true;
+  volume->size = size;
+  volume->center = {0.0f, size.y * 0.5f, 0.0f};
+  return volume;
+}
+
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/MeshShape.h"
+#include "engine/Physics.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
@@ -22,5 +23,10 @@ ls::Label* AddLabel(ls::SceneObject& parent, std::string name, std::string text 
 ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string caption);
 // Puts a widget on the screen (see ls::RectLayout).
 void Place(ls::SceneObject& o, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset = {0, 0});
+
+// A solid collider the size of the object's shape.
+ls::Collider* Solid(ls::SceneObject& o);
+// A trigger volume: a box of that size standing on the object's origin.
+ls::Collider* Volume(ls::SceneObject& o, glm::vec3 size);
 
 }  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// An enemy of the missions: a body ("Flesh") and a head ("HitBox", where a
+// shot does more), walked by the navigation agent and the kit's AI.
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "content/GameData.h"
+#include "engine/SceneObject.h"
+#include "kits/fps/EnemyAI.h"
+#include "kits/fps/Weapon.h"
+
+namespace content {
+
+struct Enemy {
+  ls::SceneObject* object = nullptr;  // tagged "Flesh"
+  ls::SceneObject* head = nullptr;    // tagged "HitBox"
+  fps::EnemyHealth* health = nullptr;
+};
+
+// An enemy of `kind` standing on `position`: its body and collider rise from it.
+Enemy BuildEnemy(ls::SceneObject& parent, std::string name, glm::vec3 position,
+                 const EnemyKind& kind);
+
+// The name of the kill rewards' operation that pays a kill of `kind`.
+std::string KillRewardOperation(const EnemyKind& kind);
+
+// A level's enemies under `parent`, "Enemy 1" onwards, each of the kind the
+// level names for it, whose death pays through `kill_rewards`.
+ls::SceneObject& BuildEnemyGroup(ls::SceneObject& parent, std::string name, const DayLevel& level,
+                                 const std::vector<EnemyKind>& kinds, ls::Component* kill_rewards);
+
+}  // namespace content

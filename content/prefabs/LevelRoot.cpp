@@ -1,0 +1,107 @@
+#include "content/prefabs/LevelRoot.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/scenes/Pieces.h"
+#include "engine/Physics.h"
+#include "kits/fps/WeaponSwitcher.h"
+
+namespace content {
+namespace {
+
+glm::quat Yaw(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
+
+// The way there: three waypoints from the start to the goal, each reachable
+// after the one before.
+ls::SceneObject& BuildRoute(ls::SceneObject& parent, std::string name, const DayLevel& level) {
+  ls::SceneObject& way = parent.CreateChild(std::move(name));
+  for (int w = 1; w <= 3; ++w) {
+    ls::SceneObject& point = way.CreateChild("Waypoint " + std::to_string(w));
+    point.tag = "waypoint";
+    point.transform().localPosition =
+        level.playerStart + (level.goal - level.playerStart) * (float(w) / 4.0f);
+    Volume(point, {4, 4, 4})->SetEnabled(w == 1);
+  }
+  way.SetActive(false);
+  return way;
+}
+
+// Two time pickups on the way, and a box of rounds beside the start.
+void AddPickups(ls::SceneObject& root, const DayLevel& level) {
+  for (int t = 1; t <= 2; ++t) {
+    ls::SceneObject& pickup =
+        Shape(root, "TimePickup " + std::to_string(t), ls::Primitive::Sphere,
+              level.playerStart + (level.goal - level.playerStart) * (0.3f * float(t)) +
+                  glm::vec3(3, 1, 0),
+              {0.8f, 0.8f, 0.8f}, {0.2f, 0.6f, 0.95f, 1});
+    Solid(pickup)->isTrigger = true;
+    pickup.AddComponent<TimeAdded>();
+  }
+  ls::SceneObject& ammo =
+      Shape(root, "AmmoBox", ls::Primitive::Box, level.playerStart + glm::vec3(-3, 0.3f, 2),
+            {0.6f, 0.6f, 0.6f}, {0.3f, 0.45f, 0.2f, 1});
+  Solid(ammo)->isTrigger = true;
+  ammo.AddComponent<fps::AmmoPickup>();
+}
+
+// The end goal: a "Win" trigger centred on it, its marker as child 0.
+ls::SceneObject& AddGoal(ls::SceneObject& root, const DayLevel& level) {
+  ls::SceneObject& goal = root.CreateChild("Goal");
+  goal.transform().localPosition = level.goal;
+  goal.tag = "Win";
+  Volume(goal, {3, 3, 3});
+  Shape(goal, "Marker", ls::Primitive::Cylinder, {0, 0, 0}, {2, 0.2f, 2}, {0.95f, 0.8f, 0.1f, 1});
+  goal.SetActive(false);
+  return goal;
+}
+
+}  // namespace
+
+ls::NavMeshSurface* BuildWorld(ls::Scene& scene) {
+  ls::SceneObject& world = scene.CreateObject("World");
+  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {260, 1, 260},
+              {0.45f, 0.5f, 0.3f, 1}));
+  return world.AddComponent<ls::NavMeshSurface>();
+}
+
+LevelParents BuildLevelParents(ls::Scene& scene) {
+  LevelParents parents;
+  parents.levels = &scene.CreateObject("Levels");
+  parents.enemies = &scene.CreateObject("Enemies");
+  parents.starts = &scene.CreateObject("PlayerStarts");
+  parents.cutScenes = &scene.CreateObject("CutScenes");
+  parents.routes = &scene.CreateObject("Routes");
+  return parents;
+}
+
+LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number) {
+  const std::string n = std::to_string(number);
+  LevelRoot built;
+  ls::SceneObject& root = parents.levels->CreateChild("Level " + n);
+  built.root = &root;
+  for (size_t b = 0; b < level.scenery.size(); ++b)
+    Solid(Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box,
+                level.scenery[b].position, level.scenery[b].size, {0.62f, 0.58f, 0.5f, 1}));
+  root.SetActive(false);
+
+  ls::SceneObject& start = parents.starts->CreateChild("Start " + n);
+  start.transform().localPosition = level.playerStart;
+  start.transform().localRotation = Yaw(level.playerYaw);
+  built.start = &start;
+
+  built.route = &BuildRoute(*parents.routes, "Route " + n, level);
+  AddPickups(root, level);
+  if (level.objectiveToFind) {
+    ls::SceneObject& found =
+        Shape(root, "Objective", ls::Primitive::Box, level.goal + glm::vec3(-4, 0.5f, 0), {1, 1, 1},
+              {0.9f, 0.9f, 0.2f, 1});
+    Volume(found, {2, 2, 2});
+    built.objectiveFound = found.AddComponent<CheckPtEvents>();
+  }
+  built.goal = &AddGoal(root, level);
+  return built;
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+#pragma once
+// The places of a mission's levels: the shared ground, and per level its
+// scenery root (blocks, time pickups, a box of rounds, the objective and the
+// end goal), the player's start and the route of waypoints to the goal.
+#include <string>
+
+#include "content/GameData.h"
+#include "engine/Navigation.h"
+#include "engine/Scene.h"
+#include "game/mission/Objectives.h"
+
+namespace content {
+
+// The shared ground ("World/Ground") and the navigation surface built from it.
+ls::NavMeshSurface* BuildWorld(ls::Scene& scene);
+
+// The roots each level's pieces go under, created in the scene's order.
+struct LevelParents {
+  ls::SceneObject* levels = nullptr;     // "Levels": "Level n"
+  ls::SceneObject* enemies = nullptr;    // "Enemies": "Group n"
+  ls::SceneObject* starts = nullptr;     // "PlayerStarts": "Start n"
+  ls::SceneObject* cutScenes = nullptr;  // "CutScenes"
+  ls::SceneObject* routes = nullptr;     // "Routes": "Route n"
+};
+LevelParents BuildLevelParents(ls::Scene& scene);
+
+struct LevelRoot {
+  ls::SceneObject* root = nullptr;   // "Level n", hidden until its level is played
+  ls::SceneObject* start = nullptr;  // the player's place and heading
+  ls::SceneObject* route = nullptr;  // three waypoints, the first reachable
+  ls::SceneObject* goal = nullptr;   // a "Win" trigger centred on it, hidden
+  // The objective to find on the way, when the level has one: its event
+  // runs once the player reaches it.
+  CheckPtEvents* objectiveFound = nullptr;
+};
+
+// Level `number` (from 1) of the data under its parents.
+LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number);
+
+}  // namespace content

@@ -1,0 +1,123 @@
+#include "content/prefabs/PlayerRig.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/scenes/Pieces.h"
+#include "content/scenes/Scenes.h"
+#include "engine/Audio.h"
+#include "engine/Physics.h"
+#include "game/mission/PlayerMissionHooks.h"
+#include "game/profile/GameManager.h"
+
+namespace content {
+namespace {
+
+// The body: moved by the walker, it pushes and is reported in volumes.
+void AddBody(PlayerRig& rig) {
+  ls::SceneObject& player = *rig.player;
+  auto* body = player.AddComponent<ls::Collider>();
+  body->shape = ls::ColliderShape::Capsule;
+  body->radius = 0.3f;
+  body->height = 1.8f;
+  body->center = {0.0f, 0.9f, 0.0f};
+  player.AddComponent<ls::Rigidbody>()->isKinematic = true;
+  player.layer = fps::kPlayerLayer;
+  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Box, {0, 1.1f, 2.5f},
+                                 {0.12f, 0.04f, 0.7f}, {0.95f, 0.3f, 0.1f, 1});
+  rig.route->Arrow = &arrow;
+  rig.character->hitPoints = 100.0f;
+  rig.view->body = &Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f},
+                          {0.2f, 0.3f, 0.2f, 1});
+}
+
+// The eye, and the camera from behind that a reached goal switches to.
+void AddCameras(PlayerRig& rig) {
+  ls::SceneObject& player = *rig.player;
+  ls::SceneObject& eye = player.CreateChild("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().localPosition = {0, 1.6f, 0};
+  rig.camera = eye.AddComponent<ls::Camera>();
+  rig.camera->farClip = 300.0f;
+  rig.camera->nearClip = 0.05f;  // the gun in hand is close to the eye
+  rig.view->eye = &eye;
+  rig.eye = &eye;
+  ls::SceneObject& inner = player.CreateChild("InnerCamera");
+  inner.AddComponent<ls::Camera>()->depth = 1;
+  inner.transform().localPosition = {1.5f, 2.0f, 3.0f};
+  inner.transform().localRotation = glm::angleAxis(glm::radians(200.0f), glm::vec3(0, 1, 0));
+  inner.SetActive(false);
+  rig.character->InnerCamera = &inner;
+  rig.character->SourceForVictory = player.AddComponent<ls::AudioSource>();
+  rig.character->PickMedalSound = ls::AudioClip::Create("pick-medal", 0.8f, 880.0f);
+  rig.character->VictorySound = ls::AudioClip::Create("victory", 2.4f, 659.0f);
+  rig.character->Rescued = ls::AudioClip::Create("rescued", 1.2f, 587.0f);
+}
+
+// The loadout's slots in order, the first in hand.
+void AddWeapons(PlayerRig& rig, const Loadout& loadout, ls::SceneObject& bullet) {
+  ls::SceneObject& weapons = rig.eye->CreateChild("Weapons");
+  for (size_t slot = 0; slot < loadout.slots.size(); ++slot) {
+    ls::SceneObject& w = weapons.CreateChild(loadout.slots[slot]);
+    auto* weapon = w.AddComponent<fps::Weapon>();
+    weapon->owned = loadout.ownedAtStart[slot];
+    weapon->firingSound =
+        ls::AudioClip::Create("shot-" + loadout.slots[slot], 0.3f, 150.0f + 20.0f * float(slot));
+    weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
+    weapon->audio = w.AddComponent<ls::AudioSource>();
+    if (loadout.bulletTime[slot]) weapon->bulletTemplate = &bullet;
+    w.SetActive(slot == 0);
+    rig.switcher->weapons.push_back(weapon);
+    rig.weapons.push_back(weapon);
+  }
+}
+
+// The shop guns' models and arms in hand (seen only through the eye), and
+// their stand-ins on the body seen from behind.
+void AddGunModels(PlayerRig& rig, int shop_guns) {
+  ls::SceneObject& models = rig.eye->CreateChild("Snipers");
+  ls::SceneObject& arms = rig.eye->CreateChild("Arms");
+  rig.view->firstPersonOnly = {&models, &arms};
+  ls::SceneObject& third_person = rig.player->CreateChild("SnipersTPS");
+  const int current = GameManager::instance()->GunNum;
+  for (int g = 0; g < shop_guns; ++g) {
+    const std::string n = std::to_string(g + 1);
+    ls::SceneObject& model = Shape(models, "Sniper " + n, ls::Primitive::Box, {0.22f, -0.2f, 0.55f},
+                                   {0.04f, 0.06f, 0.7f}, {0.15f, 0.15f, 0.15f, 1});
+    model.SetActive(g == current);
+    ls::SceneObject& hands = Shape(arms, "Arms " + n, ls::Primitive::Box, {0.22f, -0.27f, 0.35f},
+                                   {0.07f, 0.07f, 0.3f}, {0.8f, 0.6f, 0.45f, 1});
+    hands.SetActive(g == current);
+    ls::SceneObject& tps = third_person.CreateChild("Sniper " + n);
+    tps.SetActive(false);
+    rig.bridge->Snipers.push_back(&model);
+    rig.bridge->Arms.push_back(&hands);
+    rig.bridge->SnipersTPS.push_back(&tps);
+  }
+}
+
+}  // namespace
+
+PlayerRig BuildPlayerRig(ls::Scene& scene, const Loadout& loadout) {
+  PlayerRig rig;
+  ls::SceneObject& player = scene.CreateObject("Player");
+  player.tag = "Player";
+  rig.player = &player;
+  // The bridge first: the kit reads what it leaves in the same frame.
+  rig.bridge = player.AddComponent<InputControl>();
+  rig.character = player.AddComponent<fps::PlayerCharacter>();
+  rig.switcher = player.AddComponent<fps::WeaponSwitcher>();
+  player.AddComponent<fps::Walker>();
+  rig.view = player.AddComponent<fps::ViewCamera>();
+  player.AddComponent<PlayerMissionHooks>();
+  rig.route = player.AddComponent<CheckPoints>();
+  // wire the mission rules here: the kit's fps::MissionRules on the player,
+  // set as rig.character->rules, once the mission layer has it.
+  AddBody(rig);
+  AddCameras(rig);
+  ls::SceneObject& bullet = BuildBulletTemplate(scene);
+  AddWeapons(rig, loadout, bullet);
+  AddGunModels(rig, loadout.shopGuns);
+  return rig;
+}
+
+}  // namespace content
