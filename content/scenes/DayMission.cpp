@@ -19,6 +19,7 @@
 #include "game/controls/InputControl.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/Objectives.h"
+#include "game/mission/DayMissionRules.h"
 #include "game/mission/PlayerMissionHooks.h"
 #include "game/mission/cutScene.h"
 #include "game/profile/GameManager.h"
@@ -195,6 +196,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   player.AddComponent<fps::Walker>();
   auto* view = player.AddComponent<fps::ViewCamera>();
   player.AddComponent<PlayerMissionHooks>();
+  character->rules = player.AddComponent<DayMissionRules>();
   auto* route = player.AddComponent<CheckPoints>();
   // The body: moved by the walker, it pushes and is reported in volumes.
   auto* body = player.AddComponent<ls::Collider>();

@@ -18,44 +18,6 @@ namespace {
 
 using ls::PrefStore;
 
-// What the inventory's upgrades do to every weapon when it is created.
-void FitFromInventory(fps::Weapon& weapon) {
-  for (int d = 4; d >= 0; --d)
-    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Range)) == keys::kUnlock) {
-      weapon.range = 1000.0f + 100.0f * float(d);
-      break;
-    }
-  for (int d = 0; d <= 4; ++d)
-    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Stability)) == keys::kUnlock)
-      weapon.upwardKick = 3.0f;
-  if (PrefStore::GetString(keys::Sniper(0, keys::SniperUpgrade::Silencer)) == keys::kUnlock)
-    weapon.silenced = true;
-}
-
-// A kill counts; unless the gun in hand has its silencer on, the enemies
-// near the victim hear it.
-void CountKill(fps::EnemyHealth& victim) {
-  ++GameManager::instance()->enemiesDied;
-  if (PrefStore::GetInt(keys::Gun(GameManager::instance()->GunNum, keys::kSilenceActDeAct)) == 1)
-    return;
-  const glm::vec3 at = victim.transform().position();
-  for (fps::EnemyAI* ai : ls::Engine::Get().FindObjectsOfType<fps::EnemyAI>())
-    if (ai->object() != victim.object() &&
-        glm::length(ai->transform().position() - at) <= kAlertRadius)
-      ai->Alert();
-}
-
-[[maybe_unused]] const bool kit_rules_installed = [] {
-  fps::Weapon::setUp = &FitFromInventory;
-  fps::EnemyHealth::onKilled = &CountKill;
-  fps::AmmoPickup::slotToRefill = [] { return PrefStore::GetInt(keys::kCurrentGun); };
-  fps::Weapon::enemiesLeft = [] {
-    const GameManager* game = GameManager::instance();
-    return game->totalEnemies - game->enemiesDied;
-  };
-  return true;
-}();
-
 void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -135,7 +97,8 @@ void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
 void PlayerMissionHooks::WinStay() {
   if (auto* view = object()->GetComponent<fps::ViewCamera>()) view->ShowThirdPerson();
   if (fps::PlayerCharacter* p = player_.get()) p->innerCamera = true;
-  fps::Weapon::reloadPermitted = true;
+  if (fps::PlayerCharacter* p = player_.get())
+    if (fps::MissionRules* rules = p->rules.get()) rules->reloadPermitted = true;
 }
 
 ls::TimedSequence PlayerMissionHooks::VictorySounds() {

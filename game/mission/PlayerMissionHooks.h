@@ -5,8 +5,6 @@
 #include "engine/Behaviour.h"
 #include "kits/fps/PlayerCharacter.h"
 
-// Enemies within this many metres of a kill made without a silencer hear it.
-constexpr float kAlertRadius = 20.0f;
 // The look sensitivity the settings show before the player moves the slider.
 constexpr float kDefaultSensitivity = 3.0f;
 

@@ -12,7 +12,11 @@
 
 namespace fps {
 
-void EnemyAI::Start() {
+PlayerCharacter* EnemyAI::player() const {
+  return player_.get();
+}
+
+void EnemyAI::Awake() {
   agent_ = object()->GetComponent<ls::NavMeshAgent>();
   if (ls::SceneObject* player = ls::Engine::Get().FindWithTag("Player"))
     player_ = player->GetComponent<PlayerCharacter>();
@@ -75,7 +79,9 @@ void EnemyHealth::ApplyDamage(float amount) {
   if (hitPoints > 0.0f) return;
   dead = true;
   onDeath.Invoke();
-  if (onKilled) onKilled(*this);
+  if (const EnemyAI* ai = object()->GetComponent<EnemyAI>())
+    if (PlayerCharacter* player = ai->player())
+      if (MissionRules* rules = player->rules.get()) rules->EnemyKilled(*this);
   LeaveBody();
   ls::Destroy(object());
 }

@@ -26,7 +26,9 @@ class EnemyAI : public ls::Behaviour {
   bool alerted = false;  // heard a kill nearby: hunts the player from any distance
 
   void Alert() { alerted = true; }
-  void Start() override;
+  // The player it fights, or none.
+  class PlayerCharacter* player() const;
+  void Awake() override;
   void Update() override;
   static void Describe(ls::ClassBuilder<EnemyAI>& c);
 
@@ -48,9 +50,9 @@ class EnemyHealth : public ls::Behaviour {
   bool dead = false;
   ls::ConfiguredEvent onDeath;
 
+  // At 0 hit points the kill goes to the rules of the mission the enemy
+  // fights in.
   void ApplyDamage(float amount);
-  // Installed by the mission rules: what a kill counts for.
-  static inline std::function<void(EnemyHealth&)> onKilled;
 
  private:
   void LeaveBody();

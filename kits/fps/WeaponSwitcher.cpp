@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Register.h"
+#include "kits/fps/PlayerCharacter.h"
 
 namespace fps {
 
@@ -86,7 +87,9 @@ void AmmoPickup::OnTriggerEnter(ls::Collider& other) {
   auto* switcher = other.object()->GetComponent<WeaponSwitcher>();
   if (!switcher) return;
   taken = true;
-  const int slot = slotToRefill ? slotToRefill() : switcher->currentSlot;
+  const auto* player = other.object()->GetComponentInParent<PlayerCharacter>();
+  const MissionRules* rules = player ? player->rules.get() : nullptr;
+  const int slot = rules ? rules->SlotToRefill(*switcher) : switcher->currentSlot;
   if (slot >= 0 && size_t(slot) < switcher->weapons.size())
     if (Weapon* w = switcher->weapons[size_t(slot)].get()) w->Refill();
   ls::Destroy(object());

@@ -50,9 +50,7 @@ class AmmoCounter : public ls::Behaviour {
 // A box of rounds: walking into it refills a weapon of the player's.
 class AmmoPickup : public ls::Behaviour {
  public:
-  bool taken = false;
-  // Which slot it refills; the game installs the rule.
-  static inline std::function<int()> slotToRefill;
+  bool taken = false;  // which slot it refills is the mission's rule
   void OnTriggerEnter(ls::Collider& other) override;
   static void Describe(ls::ClassBuilder<AmmoPickup>& c);
 };
