@@ -236,7 +236,8 @@ void GamePlay::OffSmallCutScene() {
 ls::TimedSequence GamePlay::EndCutSceneEnable() {
   const size_t s = size_t(SelectedLevels);
   co_await ls::WaitSeconds(3.0);
-  if (s == 0 || s == 1) {
+  // The levels whose data give them a short end cut scene show it first.
+  if (LevelDetails[s].SmallCutScen) {
     Show(LevelDetails[s].SmallCutScen, true);
     if (cutScene* cut = ls::FindObjectOfType<cutScene>(true))
       if (cut->MainCanvas) cut->MainCanvas->renderMode = ls::RenderMode::camera;

@@ -1,13 +1,12 @@
 #include "game/mission/PlayerMissionHooks.h"
 
-#include "engine/ConfiguredEvent.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/PrefStore.h"
 #include "engine/Register.h"
 #include "game/controls/InputControl.h"
-#include "game/mission/GamePlay.h"
+#include "game/mission/MissionController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
 #include "kits/fps/EnemyAI.h"
@@ -33,13 +32,11 @@ void PlayerMissionHooks::Awake() {
   if (auto* switcher = object()->GetComponent<fps::WeaponSwitcher>())
     switcher->onSwitched = [](int slot) { GameManager::instance()->GunNum = slot - 2; };
   if (fps::PlayerCharacter* p = player_.get()) {
-    p->fallHook = [] {
-      ls::Engine& engine = ls::Engine::Get();
-      ls::Component* controller = engine.FindFirstOfClass("GamePlay");
-      if (!controller) controller = engine.FindFirstOfClass("GamePlayNM");
-      if (controller) ls::CallOperation(*controller, "LevelFailed", {});
-    };
     ls::Ref<PlayerMissionHooks> self(this);
+    p->fallHook = [self] {
+      if (PlayerMissionHooks* hooks = self.get())
+        if (MissionController* mission = hooks->Mission()) mission->LevelFailed();
+    };
     p->triggerHook = [self](ls::Collider& other, bool stay) {
       PlayerMissionHooks* hooks = self.get();
       if (!hooks || !other.object() || !other.object()->CompareTag("Win")) return;
@@ -62,14 +59,14 @@ void PlayerMissionHooks::Start() {
 void PlayerMissionHooks::Update() {
   auto* input = object()->GetComponent<InputControl>();
   if (!input || !input->pausePress) return;
-  GamePlay* game = ls::FindObjectOfType<GamePlay>(true);
-  if (!game || !game->PauseDG) return;
-  ls::SceneObject& panel = *game->PauseDG;
-  const ls::Transform* screen = panel.transform().parent();
-  if (panel.activeSelf())
-    game->Resume();
+  MissionController* mission = Mission();
+  ls::SceneObject* panel = mission ? mission->pausePanel() : nullptr;
+  if (!panel) return;
+  const ls::Transform* screen = panel->transform().parent();
+  if (panel->activeSelf())
+    mission->Resume();
   else if (screen && screen->object().activeInHierarchy())  // not while a cut scene plays
-    game->Pause();
+    mission->Pause();
 }
 
 void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
@@ -91,7 +88,12 @@ void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
     if (gun < input->SnipersTPS.size()) Show(input->SnipersTPS[gun], true);
   }
   StartSequence("VictorySounds");
-  if (GamePlay* game = ls::FindObjectOfType<GamePlay>(true)) game->LevelCompleteWait();
+  if (MissionController* mission = Mission()) mission->LevelCompleteWait();
+}
+
+MissionController* PlayerMissionHooks::Mission() {
+  if (!mission_) mission_ = MissionController::Loaded();
+  return mission_.get();
 }
 
 void PlayerMissionHooks::WinStay() {

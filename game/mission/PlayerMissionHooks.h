@@ -3,6 +3,7 @@
 // fails the mission, reaching a "Win" volume ends it, and each kill counts.
 // Installed into the first-person kit's player when the mission starts.
 #include "engine/Behaviour.h"
+#include "game/mission/MissionController.h"
 #include "kits/fps/PlayerCharacter.h"
 
 // The look sensitivity the settings show before the player moves the slider.
@@ -23,5 +24,8 @@ class PlayerMissionHooks : public ls::Behaviour {
   static void Describe(ls::ClassBuilder<PlayerMissionHooks>& c);
 
  private:
+  // The scene's mission, found at first use.
+  MissionController* Mission();
   ls::Ref<fps::PlayerCharacter> player_;
+  ls::Ref<MissionController> mission_;
 };
