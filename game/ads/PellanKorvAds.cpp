@@ -484,7 +484,7 @@ void PellanKorvAds::RewardedVideoSuccess() {
   }
   if (PrefStore::GetInt(keys::kAdCash) == 1) {
     PrefStore::SetInt(keys::kAdCash, 0);
-    PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + 500);
+    progression::AddToKey(keys::kCash, 500);
     TestToast("Reward added successfully of Watch video of 500 ", true);
   }
 }

@@ -1,5 +1,8 @@
 #include "game/mission/DayMissionRules.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <glm/glm.hpp>
 
 #include "engine/Engine.h"
@@ -7,6 +10,7 @@
 #include "engine/Register.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/Progression.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/Weapon.h"
 
@@ -27,11 +31,12 @@ void DayMissionRules::FitWeapon(fps::Weapon& weapon) {
 
 int DayMissionRules::EnemiesLeft() const {
   const GameManager* game = GameManager::instance();
-  return game->totalEnemies - game->enemiesDied;
+  return progression::SaturatingAdd(game->totalEnemies, -std::max(game->enemiesDied, -INT_MAX));
 }
 
 void DayMissionRules::EnemyKilled(fps::EnemyHealth& victim) {
-  ++GameManager::instance()->enemiesDied;
+  int& died = GameManager::instance()->enemiesDied;
+  died = progression::SaturatingAdd(died, 1);
   if (PrefStore::GetInt(keys::Gun(GameManager::instance()->GunNum, keys::kSilenceActDeAct)) == 1)
     return;
   const glm::vec3 at = victim.transform().position();

@@ -43,6 +43,14 @@ const char* const kLevelStories[10] = {
     "rescue him.",
 };
 
+// Entry s of a per-level table, or an empty entry for a level the table
+// lacks: a damaged profile or a script can name any level.
+template <class T>
+const T& ForLevel(const std::vector<T>& table, int s) {
+  static const T none{};
+  return s >= 0 && size_t(s) < table.size() ? table[size_t(s)] : none;
+}
+
 void Show(const ls::Ref<ls::SceneObject>& object, bool on) {
   if (ls::SceneObject* o = object.get()) o->SetActive(on);
 }
@@ -65,7 +73,7 @@ void GamePlay::Awake() {
   if (useLeveNumber) {
     SelectedLevels = levelNumber;
   } else if (size_t(SelectedLevels) < Levels.size()) {
-    SelectedLevels = PrefStore::GetInt(keys::kSelectedLevel);
+    SelectedLevels = PlayableLevel(PrefStore::GetInt(keys::kSelectedLevel));
     levelNum = std::to_string(SelectedLevels + 1);
   }
   Level_Story();
@@ -85,6 +93,17 @@ void GamePlay::Awake() {
   if (ls::SceneObject* music = ls::Engine::Get().FindWithTag("sound")) ls::Destroy(music);
 }
 
+// A stored level this mission does not have (after the last rescue level the
+// campaign has fewer, or the profile is damaged) plays the nearest one.
+int GamePlay::PlayableLevel(int stored) const {
+  const int count = int(Levels.size());
+  if (count == 0 || (stored >= 0 && stored < count)) return stored;
+  const int level = stored < 0 ? 0 : count - 1;
+  ls::Log::Write("SelectedLevel " + std::to_string(stored) + " is not a level of this mission: " +
+                 "playing level " + std::to_string(level + 1) + " of " + std::to_string(count));
+  return level;
+}
+
 void GamePlay::Level_Story() {
   const int s = SelectedLevels;
   AnimatedDailog* dialog =
@@ -102,18 +121,20 @@ void GamePlay::Level_Story() {
 }
 
 void GamePlay::GetValues() {
-  const size_t s = size_t(SelectedLevels);
-  Show(LevelDetails[s].CutScenes, true);
+  const int s = SelectedLevels;
+  Show(ForLevel(LevelDetails, s).CutScenes, true);
   // The player's view shows nothing while the cut scene plays.
   if (playerMainCamera) playerMainCamera->farClip = 1.0f;
-  Show(Levels[s], true);
+  Show(ForLevel(Levels, s), true);
   PlayerPositions();
 
   GameManager* registry = GameManager::instance();
   if (PrefStore::GetInt(keys::kMissionMode) == progression::kCampaign)
-    registry->totalEnemies = NoOffEnemies[s];
+    registry->totalEnemies = ForLevel(NoOffEnemies, s);
+  else if (ls::SceneObject* group = ForLevel(Zombies, s).get())
+    registry->totalEnemies = group->transform().childCount();
   else
-    registry->totalEnemies = Zombies[s] ? Zombies[s]->transform().childCount() : 0;
+    registry->totalEnemies = 0;
   registry->enemiesDied = 0;
 
   for (size_t i = 0; i < LocksOfWeapons.size(); ++i) {
@@ -129,7 +150,7 @@ void GamePlay::GetValues() {
 }
 
 void GamePlay::PlayerPositions() {
-  ls::SceneObject* start = PlayerPos[size_t(SelectedLevels)].get();
+  ls::SceneObject* start = ForLevel(PlayerPos, SelectedLevels).get();
   if (!start || !Player) return;
   start->transform().Detach();
   Player->transform().SetPosition(start->transform().position());
@@ -152,10 +173,10 @@ void GamePlay::StartGame() {
   if (playerMainCamera) playerMainCamera->farClip = 300.0f;
   timecheck = true;
   gamestarted = true;
-  Show(Zombies[size_t(SelectedLevels)], true);
+  Show(ForLevel(Zombies, SelectedLevels), true);
   Show(SoundsOfEnvironment, true);
   // Level 9's goal waits for the end sequence.
-  if (SelectedLevels == 9) Show(LevelDetails[9].PickObjectForWin, false);
+  if (SelectedLevels == 9) Show(ForLevel(LevelDetails, 9).PickObjectForWin, false);
 }
 
 void GamePlay::Update() {
@@ -222,27 +243,28 @@ void GamePlay::UpdateTimer(float secs) {
 
 void GamePlay::UpdateKills() {
   ls::Log::Write("called");
-  ++GameManager::instance()->enemiesDied;
+  int& died = GameManager::instance()->enemiesDied;
+  died = progression::SaturatingAdd(died, 1);
   RefreshKillLabel();
 }
 
 void GamePlay::OffSmallCutScene() {
-  Show(LevelDetails[size_t(SelectedLevels)].SmallCutScen, false);
+  Show(ForLevel(LevelDetails, SelectedLevels).SmallCutScen, false);
 }
 
 // ---------------------------------------------------------------------------
 // How the mission ends
 // ---------------------------------------------------------------------------
 ls::TimedSequence GamePlay::EndCutSceneEnable() {
-  const size_t s = size_t(SelectedLevels);
+  const Details level = ForLevel(LevelDetails, SelectedLevels);
   co_await ls::WaitSeconds(3.0);
   // The levels whose data give them a short end cut scene show it first.
-  if (LevelDetails[s].SmallCutScen) {
-    Show(LevelDetails[s].SmallCutScen, true);
+  if (level.SmallCutScen) {
+    Show(level.SmallCutScen, true);
     if (cutScene* cut = ls::FindObjectOfType<cutScene>(true))
       if (cut->MainCanvas) cut->MainCanvas->renderMode = ls::RenderMode::camera;
   }
-  Show(LevelDetails[s].PickObjectForWin, true);
+  Show(level.PickObjectForWin, true);
   if (PrefStore::GetInt(keys::kSelectedLevel) == 9) Show(Soldier, true);
 }
 
@@ -250,7 +272,7 @@ void GamePlay::LevelCompleteWait() {
   if (LevelCompleteCounter) return;
   LevelCompleteCounter = true;
   StartSequence("LevelCompleted");
-  PrefStore::SetInt(keys::kMedals, PrefStore::GetInt(keys::kMedals) + 1);
+  progression::AddToKey(keys::kMedals, 1);
 }
 
 ls::TimedSequence GamePlay::LevelCompleted() {
@@ -281,7 +303,7 @@ void GamePlay::ShowResult(int mission_mode, const ls::Ref<ls::SceneObject>& pane
 void GamePlay::RescueResult() {
   const int s = SelectedLevels;
   ShowResult(progression::kRescue, LevelCompleteDG);
-  const int reward = LevelDetails[size_t(s)].Rewards;
+  const int reward = ForLevel(LevelDetails, s).Rewards;
   const int head_shots = PrefStore::GetInt(keys::kHeadShots);
   if (levelReward) levelReward->text = std::to_string(reward);
   if (HeadShotsText) HeadShotsText->text = std::to_string(head_shots);
@@ -295,7 +317,7 @@ void GamePlay::RescueResult() {
 void GamePlay::CampaignResult() {
   const int s = SelectedLevels;
   ShowResult(progression::kCampaign, LevelCompleteMode3);
-  const int reward = LevelDetails[size_t(s)].Rewards;
+  const int reward = ForLevel(LevelDetails, s).Rewards;
   if (levelReward) levelReward->text = std::to_string(reward);
   progression::CreditReward(reward);
   if (TotalText) TotalText->text = std::to_string(PrefStore::GetInt(keys::kCash));
@@ -304,7 +326,7 @@ void GamePlay::CampaignResult() {
 }
 
 void GamePlay::SetEnemiesPlayerIsDead(bool dead) {
-  ls::SceneObject* group = Zombies[size_t(SelectedLevels)].get();
+  ls::SceneObject* group = ForLevel(Zombies, SelectedLevels).get();
   if (!group) return;
   for (int i = 0; i < group->transform().childCount(); ++i) {
     auto* ai = group->transform().GetChild(i)->object().GetComponentInChildren<fps::EnemyAI>(true);
@@ -332,7 +354,7 @@ void GamePlay::Revive() {
     fps->oneTime = false;
   }
   ReviveTime = 6.0f;
-  Show(Zombies[size_t(SelectedLevels)], true);
+  Show(ForLevel(Zombies, SelectedLevels), true);
   Show(LevelFailedDG, false);
   if (HealthSlider) {
     HealthSlider->maxValue = 220.0f;

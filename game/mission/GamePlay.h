@@ -154,6 +154,7 @@ class GamePlay : public MissionController {
   static void Describe(ls::ClassBuilder<GamePlay>& c);
 
  private:
+  int PlayableLevel(int stored) const;
   void RefreshKillLabel();
   void RescueResult();
   void CampaignResult();

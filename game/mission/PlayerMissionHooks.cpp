@@ -1,5 +1,8 @@
 #include "game/mission/PlayerMissionHooks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -17,6 +20,16 @@ namespace {
 
 using ls::PrefStore;
 
+float LookSensitivity() {
+  const float stored = PrefStore::GetFloat(keys::kSensitivity, kDefaultSensitivity);
+  if (std::isfinite(stored) && stored >= 0.0f && stored <= kMaxSensitivity) return stored;
+  const float used =
+      std::isfinite(stored) ? std::clamp(stored, 0.0f, kMaxSensitivity) : kDefaultSensitivity;
+  ls::Log::Write("Sensitivity " + ls::FormatFloat(stored) + " is out of range: looking with " +
+                 ls::FormatFloat(used));
+  return used;
+}
+
 void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -27,8 +40,7 @@ void PlayerMissionHooks::Awake() {
   player_ = object()->GetComponent<fps::PlayerCharacter>();
   // The look sensitivity, read once. Before the player has chosen one it is
   // the settings' own default: without it the player could not look round.
-  if (auto* walker = object()->GetComponent<fps::Walker>())
-    walker->turnSpeed = PrefStore::GetFloat(keys::kSensitivity, kDefaultSensitivity);
+  if (auto* walker = object()->GetComponent<fps::Walker>()) walker->turnSpeed = LookSensitivity();
   if (auto* switcher = object()->GetComponent<fps::WeaponSwitcher>())
     switcher->onSwitched = [](int slot) { GameManager::instance()->GunNum = slot - 2; };
   if (fps::PlayerCharacter* p = player_.get()) {

@@ -8,6 +8,9 @@
 
 // The look sensitivity the settings show before the player moves the slider.
 constexpr float kDefaultSensitivity = 3.0f;
+// Far past any slider's end; a larger stored value (or none at all, as an
+// infinity is) would throw the view and the player's position out.
+constexpr float kMaxSensitivity = 100.0f;
 
 class PlayerMissionHooks : public ls::Behaviour {
  public:
