@@ -50,16 +50,3 @@ void ZombieDied::Describe(ls::ClassBuilder<ZombieDied>& c) {
       .op("Reward", &ZombieDied::Reward);
 }
 LS_REGISTER_CLASS(ZombieDied);
-
-void FloatingReward::Start() {
-  ls::Destroy(object(), lifetime);
-}
-
-void FloatingReward::Update() {
-  transform().localPosition.y += riseSpeed * ls::Time::deltaTime;
-}
-
-void FloatingReward::Describe(ls::ClassBuilder<FloatingReward>& c) {
-  c("riseSpeed", &FloatingReward::riseSpeed)("lifetime", &FloatingReward::lifetime);
-}
-LS_REGISTER_CLASS(FloatingReward);

@@ -12,6 +12,7 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/Weapon.h"
 
 using ls::PrefStore;

@@ -13,6 +13,7 @@
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/ViewCamera.h"
 #include "kits/fps/Walker.h"
 #include "kits/fps/WeaponSwitcher.h"
 

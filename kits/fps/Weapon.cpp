@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "kits/fps/Walker.h"

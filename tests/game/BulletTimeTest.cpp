@@ -13,7 +13,9 @@
 #include "game/controls/BulletSlowMotion.h"
 #include "game/profile/ProfileKeys.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/ViewCamera.h"
 #include "kits/fps/Walker.h"
 #include "tests/support/EngineFixture.h"
 

@@ -5,6 +5,7 @@
 #include "game/mission/DayMissionRules.h"
 #include "game/profile/GameManager.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "tests/support/EngineFixture.h"
 
