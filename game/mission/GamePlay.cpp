@@ -271,6 +271,10 @@ ls::TimedSequence GamePlay::EndCutSceneEnable() {
 void GamePlay::LevelCompleteWait() {
   if (LevelCompleteCounter) return;
   LevelCompleteCounter = true;
+  // A mission that is won stays won: the clock stops and the enemies stand
+  // down while the completion plays out.
+  timecheck = false;
+  SetEnemiesPlayerIsDead(true);
   StartSequence("LevelCompleted");
   progression::AddToKey(keys::kMedals, 1);
 }
@@ -337,6 +341,7 @@ void GamePlay::SetEnemiesPlayerIsDead(bool dead) {
 }
 
 void GamePlay::LevelFailed() {
+  if (LevelCompleteCounter) return;  // already won
   timecheck = false;
   Show(LevelFailedDG, true);
   SetEnemiesPlayerIsDead(true);
