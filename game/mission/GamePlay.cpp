@@ -10,6 +10,7 @@
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "game/ads/PellanKorvAds.h"
+#include "game/mission/MissionSteps.h"
 #include "game/mission/cutScene.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
@@ -20,6 +21,8 @@
 #include "kits/fps/WeaponSwitcher.h"
 
 using ls::PrefStore;
+using mission::PlayOnce;
+using mission::Show;
 
 namespace {
 
@@ -49,14 +52,6 @@ template <class T>
 const T& ForLevel(const std::vector<T>& table, int s) {
   static const T none{};
   return s >= 0 && size_t(s) < table.size() ? table[size_t(s)] : none;
-}
-
-void Show(const ls::Ref<ls::SceneObject>& object, bool on) {
-  if (ls::SceneObject* o = object.get()) o->SetActive(on);
-}
-
-void PlayOnce(const ls::Ref<ls::AudioSource>& source, const ls::Ref<ls::AudioClip>& clip) {
-  if (ls::AudioSource* s = source.get()) s->PlayOneShot(clip.get());
 }
 
 }  // namespace
@@ -158,7 +153,7 @@ void GamePlay::PlayerPositions() {
 }
 
 void GamePlay::Start() {
-  UnpauseListenerWhenSoundOn();
+  mission::UnpauseListenerWhenSoundOn();
   audios = object()->GetComponent<ls::AudioSource>();
   PrefStore::SetInt(keys::kHeadShots, 0);
   ls::Log::Write("Selected level No    " + std::to_string(SelectedLevels));
@@ -226,19 +221,7 @@ void GamePlay::RefreshKillLabel() {
 }
 
 void GamePlay::UpdateTimer(float secs) {
-  // The label never shows a negative time: the frame that passes zero shows
-  // 00 : 00 and fails the mission.
-  secs = std::max(secs, 0.0f);
-  int minutes = int(std::floor(secs / 60.0f));
-  // To the nearest second, halves to the even neighbour.
-  int seconds = int(std::nearbyint(std::fmod(secs, 60.0f)));
-  if (seconds == 60) {
-    seconds = 0;
-    ++minutes;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d : %02d", minutes, seconds);
-  if (timer) timer->text = text;
+  if (timer) timer->text = mission::CountdownText(secs);
 }
 
 void GamePlay::UpdateKills() {
@@ -384,35 +367,24 @@ void GamePlay::Time_Over() {
 }
 
 void GamePlay::DoubleCoins() {
-  const int total = PrefStore::GetInt(keys::kTotalCash);
-  if (TotalText) TotalText->text = std::to_string(total);
-  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + total);
-  Show(RewardButton, false);
-}
-
-void GamePlay::UnpauseListenerWhenSoundOn() {
-  if (GameManager::instance()->sound) ls::AudioListener::pause = false;
+  mission::CreditDoubledReward(RewardButton, TotalText);
 }
 
 void GamePlay::Resume() {
-  ls::Time::timeScale = 1.0f;
-  UnpauseListenerWhenSoundOn();
-  Show(PauseDG, false);
+  mission::Resume(PauseDG);
 }
 
 void GamePlay::Restart() {
   timecheck = false;
-  ls::Time::timeScale = 1.0f;
-  UnpauseListenerWhenSoundOn();
-  ls::Engine::Get().LoadScene(ls::Engine::Get().activeSceneIndex());
+  mission::RestartScene();
 }
 
 void GamePlay::GoToInventory() {
-  ls::Engine::Get().LoadScene(scenes::kInventory);
+  mission::GoToInventory();
 }
 
 void GamePlay::Pause() {
-  UnpauseListenerWhenSoundOn();
+  mission::UnpauseListenerWhenSoundOn();
   Show(PauseDG, true);
   ls::Log::Write("Game Paused");
   ls::Time::timeScale = 0.0f;
@@ -420,15 +392,11 @@ void GamePlay::Pause() {
 }
 
 void GamePlay::SceneFunction() {
-  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellanInterstitial();
-  ls::Time::timeScale = 1.0f;
-  UnpauseListenerWhenSoundOn();
+  mission::SceneFunction();
 }
 
 void GamePlay::MainMenu() {
-  SceneFunction();
-  ls::Engine::Get().LoadScene(scenes::kMainMenu);
-  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellanInterstitial();
+  mission::MainMenu();
 }
 
 void GamePlay::DoubleCoinFun() {
@@ -439,13 +407,11 @@ void GamePlay::DoubleCoinFun() {
 }
 
 void GamePlay::RateUs() {
-  PrefStore::SetInt(keys::kRated, 1);
-  ls::Application::OpenURL(storePagePrefix + ls::Application::identifier);
+  mission::RateUs(storePagePrefix);
 }
 
 void GamePlay::Promotion(int i) {
-  if (i < 0 || i > 3 || size_t(i) >= URLS_OF_Games.size()) return;
-  ls::Application::OpenURL(storePagePrefix + URLS_OF_Games[size_t(i)]);
+  mission::Promotion(storePagePrefix, URLS_OF_Games, i);
 }
 
 void GamePlay::Next_Level() {
@@ -460,7 +426,7 @@ void GamePlay::Next_Level() {
   if (PrefStore::GetInt(keys::kUnlockedLevelCampaign) < 4) {
     PrefStore::SetInt(keys::kSelectedLevel, s + 1);
     ls::Time::timeScale = 1.0f;
-    UnpauseListenerWhenSoundOn();
+    mission::UnpauseListenerWhenSoundOn();
     ls::Engine::Get().ReloadScene();
   } else {
     ls::Engine::Get().LoadScene(scenes::kLevelSelection);

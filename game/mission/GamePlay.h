@@ -161,5 +161,4 @@ class GamePlay : public MissionController {
   // The shared start of both results: the unlock and the panels.
   void ShowResult(int mission_mode, const ls::Ref<ls::SceneObject>& panel);
   void SetEnemiesPlayerIsDead(bool dead);
-  void UnpauseListenerWhenSoundOn();
 };
