@@ -9,9 +9,12 @@
 #include "engine/PrefStore.h"
 #include "engine/Register.h"
 #include "game/controls/InputControl.h"
+#include "game/mission/BombHandler.h"
+#include "game/mission/GamePlayNM.h"
 #include "game/mission/MissionController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/Tags.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/ViewCamera.h"
 #include "kits/fps/Walker.h"
@@ -52,11 +55,18 @@ void PlayerMissionHooks::Awake() {
     };
     p->triggerHook = [self](ls::Collider& other, bool stay) {
       PlayerMissionHooks* hooks = self.get();
-      if (!hooks || !other.object() || !other.object()->CompareTag("Win")) return;
-      if (stay)
-        hooks->WinStay();
-      else
-        hooks->WinEntered(*other.object());
+      ls::SceneObject* volume = other.object();
+      if (!hooks || !volume) return;
+      if (volume->CompareTag(tags::kWin)) {
+        if (stay)
+          hooks->WinStay();
+        else
+          hooks->WinEntered(*volume);
+      } else if (!stay && volume->CompareTag(tags::kBombPick)) {
+        hooks->BombPicked(*volume);
+      } else if (!stay && volume->CompareTag(tags::kPlant)) {
+        hooks->PlantSiteReached(other);
+      }
     };
   }
 }
@@ -104,6 +114,24 @@ void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
   if (MissionController* mission = Mission()) mission->LevelCompleteWait();
 }
 
+void PlayerMissionHooks::BombPicked(ls::SceneObject& volume) {
+  if (fps::PlayerCharacter* p = player_.get())
+    if (ls::AudioSource* source = p->SourceForVictory.get()) {
+      source->clip = p->PickMedalSound;
+      if (!source->isPlaying()) source->Play();
+    }
+  if (GamePlayNM* night = GamePlayNM::instance.get()) night->bombPlantScene();
+  volume.SetActive(false);
+}
+
+void PlayerMissionHooks::PlantSiteReached(ls::Collider& site) {
+  site.SetEnabled(false);
+  // From here the time can no longer run out.
+  if (GamePlayNM* night = GamePlayNM::instance.get()) night->timecheck = false;
+  if (!bombPanel) bombPanel = BombHandler::instance;
+  if (BombHandler* panel = bombPanel.get()) panel->ShowBombPlanting(true);
+}
+
 MissionController* PlayerMissionHooks::Mission() {
   if (!mission_) mission_ = MissionController::Loaded();
   return mission_.get();
@@ -125,7 +153,8 @@ ls::TimedSequence PlayerMissionHooks::VictorySounds() {
 }
 
 void PlayerMissionHooks::Describe(ls::ClassBuilder<PlayerMissionHooks>& c) {
-  c.op("WinStay", &PlayerMissionHooks::WinStay)
+  c("bombPanel", &PlayerMissionHooks::bombPanel)
+      .op("WinStay", &PlayerMissionHooks::WinStay)
       .op("VictorySounds", &PlayerMissionHooks::VictorySounds);
 }
 LS_REGISTER_CLASS(PlayerMissionHooks);
