@@ -1,7 +1,7 @@
 #include "adnet/Networks.h"
 
-#include "adnet/korv/Korv.h"
-#include "adnet/pellan/Pellan.h"
+#include "adnet/korv/KorvSimulator.h"
+#include "adnet/pellan/PellanSimulator.h"
 #include "engine/Reflection.h"
 
 namespace adnet {

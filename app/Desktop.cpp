@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "adnet/korv/Korv.h"
-#include "adnet/pellan/Pellan.h"
+#include "adnet/korv/KorvSimulator.h"
+#include "adnet/pellan/PellanSimulator.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

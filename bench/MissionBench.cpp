@@ -14,6 +14,7 @@
 #include "engine/nav/RecastNavigation.h"
 #include "engine/physics/BulletPhysics.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/PlayerCharacter.h"
 
 namespace {

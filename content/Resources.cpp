@@ -2,7 +2,7 @@
 
 #include "engine/MeshShape.h"
 #include "engine/Ui.h"
-#include "game/actors/ZombieDied.h"
+#include "game/actors/FloatingReward.h"
 
 namespace content {
 

@@ -1,5 +1,7 @@
 #include "adnet/korv/Korv.h"
 
+#include "adnet/korv/KorvSimulator.h"
+
 #include <mutex>
 
 #include "engine/Application.h"

@@ -1,5 +1,7 @@
 #include "adnet/pellan/Pellan.h"
 
+#include "adnet/pellan/PellanSimulator.h"
+
 #include <mutex>
 
 #include "engine/Application.h"

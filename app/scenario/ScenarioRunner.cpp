@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "adnet/Simulation.h"
-#include "adnet/korv/Korv.h"
-#include "adnet/pellan/Pellan.h"
+#include "adnet/korv/KorvSimulator.h"
+#include "adnet/pellan/PellanSimulator.h"
 #include "app/scenario/Address.h"
 #include "engine/Application.h"
 #include "engine/Input.h"

@@ -3,6 +3,7 @@
 #include "content/scenes/Pieces.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
+#include "kits/fps/EnemyAI.h"
 
 namespace content {
 

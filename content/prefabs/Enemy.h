@@ -7,7 +7,7 @@
 
 #include "content/GameData.h"
 #include "engine/SceneObject.h"
-#include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/Weapon.h"
 
 namespace content {

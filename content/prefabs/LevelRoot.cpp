@@ -4,7 +4,8 @@
 
 #include "content/scenes/Pieces.h"
 #include "engine/Physics.h"
-#include "kits/fps/WeaponSwitcher.h"
+#include "game/mission/TimeAdded.h"
+#include "kits/fps/AmmoPickup.h"
 
 namespace content {
 namespace {

@@ -7,7 +7,7 @@
 #include "content/GameData.h"
 #include "engine/Navigation.h"
 #include "engine/Scene.h"
-#include "game/mission/Objectives.h"
+#include "game/mission/CheckPtEvents.h"
 
 namespace content {
 

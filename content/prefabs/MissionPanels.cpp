@@ -1,7 +1,7 @@
 #include "content/prefabs/MissionPanels.h"
 
 #include "content/scenes/Pieces.h"
-#include "game/mission/Objectives.h"
+#include "game/mission/Revive.h"
 
 namespace content {
 namespace {

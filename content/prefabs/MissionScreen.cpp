@@ -3,6 +3,7 @@
 #include "content/scenes/Pieces.h"
 #include "engine/Audio.h"
 #include "game/ui/AnimatedDailog.h"
+#include "kits/fps/AmmoCounter.h"
 #include "kits/input/TouchControls.h"
 
 namespace content {

@@ -6,6 +6,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
 #include "engine/Physics.h"
+#include "game/mission/DayMissionRules.h"
 #include "game/mission/PlayerMissionHooks.h"
 #include "game/profile/GameManager.h"
 
@@ -109,9 +110,8 @@ PlayerRig BuildPlayerRig(ls::Scene& scene, const Loadout& loadout) {
   player.AddComponent<fps::Walker>();
   rig.view = player.AddComponent<fps::ViewCamera>();
   player.AddComponent<PlayerMissionHooks>();
+  rig.character->rules = player.AddComponent<DayMissionRules>();
   rig.route = player.AddComponent<CheckPoints>();
-  // wire the mission rules here: the kit's fps::MissionRules on the player,
-  // set as rig.character->rules, once the mission layer has it.
   AddBody(rig);
   AddCameras(rig);
   ls::SceneObject& bullet = BuildBulletTemplate(scene);

@@ -16,7 +16,7 @@
 #include "game/actors/ZombieDied.h"
 #include "game/controls/BulletSlowMotion.h"
 #include "game/mission/GamePlay.h"
-#include "game/mission/Objectives.h"
+#include "game/mission/LevelCheckPoints.h"
 
 namespace content {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/Progression.h"
 
 using ls::PrefStore;
 
@@ -15,14 +16,14 @@ void ZombieDied::Start() {
 
 void ZombieDied::Pay(int amount) {
   // The cash is stored before anything else, so it is kept whatever follows.
-  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + amount);
+  progression::AddToKey(keys::kCash, amount);
   ShowEffect(std::to_string(amount));
   ShowCash();
   if (audios) audios->PlayOneShot(Clip.get());
 }
 
 void ZombieDied::Reward(std::string path, int rewardAmount) {
-  PrefStore::SetInt(keys::kHeadShots, PrefStore::GetInt(keys::kHeadShots) + rewardAmount);
+  progression::AddToKey(keys::kHeadShots, rewardAmount);
   ShowEffect(path);
   ShowCash();
   if (audios) audios->PlayOneShot(Clip.get());
@@ -49,16 +50,3 @@ void ZombieDied::Describe(ls::ClassBuilder<ZombieDied>& c) {
       .op("Reward", &ZombieDied::Reward);
 }
 LS_REGISTER_CLASS(ZombieDied);
-
-void FloatingReward::Start() {
-  ls::Destroy(object(), lifetime);
-}
-
-void FloatingReward::Update() {
-  transform().localPosition.y += riseSpeed * ls::Time::deltaTime;
-}
-
-void FloatingReward::Describe(ls::ClassBuilder<FloatingReward>& c) {
-  c("riseSpeed", &FloatingReward::riseSpeed)("lifetime", &FloatingReward::lifetime);
-}
-LS_REGISTER_CLASS(FloatingReward);

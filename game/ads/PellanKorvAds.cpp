@@ -1,13 +1,14 @@
 #include "game/ads/PellanKorvAds.h"
 
 #include "engine/Application.h"
-#include "engine/ConfiguredEvent.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Register.h"
 #include "game/ads/ToastHelper.h"
+#include "game/mission/MissionController.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/Progression.h"
 
 LS_ENUM_NAMES(InitKorvOn, {"None", 0}, {"AtCreation", 1}, {"AtFirstUpdate", 2},
               {"AtActivation", 3});
@@ -15,6 +16,7 @@ LS_ENUM_NAMES(InitPellanOn, {"None", 0}, {"AtCreation", 1}, {"AtFirstUpdate", 2}
               {"AtActivation", 3});
 
 using ls::PrefStore;
+using Kind = MissionController::Kind;
 
 namespace {
 
@@ -455,37 +457,34 @@ void PellanKorvAds::LoadScene(std::string sceneName) {
 // ---------------------------------------------------------------------------
 // Rewards
 // ---------------------------------------------------------------------------
-void PellanKorvAds::CallController(const char* controller, const char* operation) {
-  // A mission that is not running has no controller to call; the rest of
-  // the reward still happens.
-  if (ls::Component* c = ls::Engine::Get().FindFirstOfClass(controller))
-    ls::CallOperation(*c, operation, {});
-}
 
 void PellanKorvAds::RewardedVideoSuccess() {
   if (watchVideoDoubleCoin) {
     watchVideoDoubleCoin = false;
     PrefStore::SetInt(keys::kTotalCash, 2 * PrefStore::GetInt(keys::kTotalCash));
-    CallController(PrefStore::GetInt(keys::kMissionMode) == 3 ? "GamePlayNM" : "GamePlay",
-                   "DoubleCoins");
+    // A mission that is not running has nothing to credit; the rest of the
+    // reward still happens.
+    const bool night = PrefStore::GetInt(keys::kMissionMode) == progression::kNight;
+    if (MissionController* mission = MissionController::Loaded(night ? Kind::Night : Kind::Day))
+      mission->DoubleCoins();
     TestToast("Reward successfully added of DoubleCoin ", true);
   }
   if (PrefStore::GetInt(keys::kReviveAdMode) == 3) {
     watchVideoRevive = false;
-    CallController("GamePlayNM", "Revive");
+    if (MissionController* mission = MissionController::Loaded(Kind::Night)) mission->Revive();
     PrefStore::SetInt(keys::kReviveAdMode, 0);
     TestToast(kRevived, true);
   }
   const int revive = PrefStore::GetInt(keys::kReviveAdMode);
   if (revive == 1 || revive == 2) {
     watchVideoRevive = false;
-    CallController("GamePlay", "Revive");
+    if (MissionController* mission = MissionController::Loaded(Kind::Day)) mission->Revive();
     PrefStore::SetInt(keys::kReviveAdMode, 0);
     TestToast(kRevived, true);
   }
   if (PrefStore::GetInt(keys::kAdCash) == 1) {
     PrefStore::SetInt(keys::kAdCash, 0);
-    PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + 500);
+    progression::AddToKey(keys::kCash, 500);
     TestToast("Reward added successfully of Watch video of 500 ", true);
   }
 }

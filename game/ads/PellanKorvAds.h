@@ -113,7 +113,6 @@ class PellanKorvAds : public ls::Behaviour {
   bool Offline() const;
   // Shows the offline message in test mode; true when the caller should stop.
   bool StopWhenOfflineInTestMode() const;
-  void CallController(const char* controller, const char* operation);
   void AttachKorvListener();
   bool reinitializationStarted_ = false;
   std::shared_ptr<korv::Listener> korvListener_;

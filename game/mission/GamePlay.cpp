@@ -10,6 +10,7 @@
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "game/ads/PellanKorvAds.h"
+#include "game/mission/MissionSteps.h"
 #include "game/mission/cutScene.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
@@ -20,6 +21,8 @@
 #include "kits/fps/WeaponSwitcher.h"
 
 using ls::PrefStore;
+using mission::PlayOnce;
+using mission::Show;
 
 namespace {
 
@@ -43,12 +46,12 @@ const char* const kLevelStories[10] = {
     "rescue him.",
 };
 
-void Show(const ls::Ref<ls::SceneObject>& object, bool on) {
-  if (ls::SceneObject* o = object.get()) o->SetActive(on);
-}
-
-void PlayOnce(const ls::Ref<ls::AudioSource>& source, const ls::Ref<ls::AudioClip>& clip) {
-  if (ls::AudioSource* s = source.get()) s->PlayOneShot(clip.get());
+// Entry s of a per-level table, or an empty entry for a level the table
+// lacks: a damaged profile or a script can name any level.
+template <class T>
+const T& ForLevel(const std::vector<T>& table, int s) {
+  static const T none{};
+  return s >= 0 && size_t(s) < table.size() ? table[size_t(s)] : none;
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void GamePlay::Awake() {
   if (useLeveNumber) {
     SelectedLevels = levelNumber;
   } else if (size_t(SelectedLevels) < Levels.size()) {
-    SelectedLevels = PrefStore::GetInt(keys::kSelectedLevel);
+    SelectedLevels = PlayableLevel(PrefStore::GetInt(keys::kSelectedLevel));
     levelNum = std::to_string(SelectedLevels + 1);
   }
   Level_Story();
@@ -85,6 +88,17 @@ void GamePlay::Awake() {
   if (ls::SceneObject* music = ls::Engine::Get().FindWithTag("sound")) ls::Destroy(music);
 }
 
+// A stored level this mission does not have (after the last rescue level the
+// campaign has fewer, or the profile is damaged) plays the nearest one.
+int GamePlay::PlayableLevel(int stored) const {
+  const int count = int(Levels.size());
+  if (count == 0 || (stored >= 0 && stored < count)) return stored;
+  const int level = stored < 0 ? 0 : count - 1;
+  ls::Log::Write("SelectedLevel " + std::to_string(stored) + " is not a level of this mission: " +
+                 "playing level " + std::to_string(level + 1) + " of " + std::to_string(count));
+  return level;
+}
+
 void GamePlay::Level_Story() {
   const int s = SelectedLevels;
   AnimatedDailog* dialog =
@@ -102,18 +116,20 @@ void GamePlay::Level_Story() {
 }
 
 void GamePlay::GetValues() {
-  const size_t s = size_t(SelectedLevels);
-  Show(LevelDetails[s].CutScenes, true);
+  const int s = SelectedLevels;
+  Show(ForLevel(LevelDetails, s).CutScenes, true);
   // The player's view shows nothing while the cut scene plays.
   if (playerMainCamera) playerMainCamera->farClip = 1.0f;
-  Show(Levels[s], true);
+  Show(ForLevel(Levels, s), true);
   PlayerPositions();
 
   GameManager* registry = GameManager::instance();
   if (PrefStore::GetInt(keys::kMissionMode) == progression::kCampaign)
-    registry->totalEnemies = NoOffEnemies[s];
+    registry->totalEnemies = ForLevel(NoOffEnemies, s);
+  else if (ls::SceneObject* group = ForLevel(Zombies, s).get())
+    registry->totalEnemies = group->transform().childCount();
   else
-    registry->totalEnemies = Zombies[s] ? Zombies[s]->transform().childCount() : 0;
+    registry->totalEnemies = 0;
   registry->enemiesDied = 0;
 
   for (size_t i = 0; i < LocksOfWeapons.size(); ++i) {
@@ -129,7 +145,7 @@ void GamePlay::GetValues() {
 }
 
 void GamePlay::PlayerPositions() {
-  ls::SceneObject* start = PlayerPos[size_t(SelectedLevels)].get();
+  ls::SceneObject* start = ForLevel(PlayerPos, SelectedLevels).get();
   if (!start || !Player) return;
   start->transform().Detach();
   Player->transform().SetPosition(start->transform().position());
@@ -137,7 +153,7 @@ void GamePlay::PlayerPositions() {
 }
 
 void GamePlay::Start() {
-  UnpauseListenerWhenSoundOn();
+  mission::UnpauseListenerWhenSoundOn();
   audios = object()->GetComponent<ls::AudioSource>();
   PrefStore::SetInt(keys::kHeadShots, 0);
   ls::Log::Write("Selected level No    " + std::to_string(SelectedLevels));
@@ -152,10 +168,10 @@ void GamePlay::StartGame() {
   if (playerMainCamera) playerMainCamera->farClip = 300.0f;
   timecheck = true;
   gamestarted = true;
-  Show(Zombies[size_t(SelectedLevels)], true);
+  Show(ForLevel(Zombies, SelectedLevels), true);
   Show(SoundsOfEnvironment, true);
   // Level 9's goal waits for the end sequence.
-  if (SelectedLevels == 9) Show(LevelDetails[9].PickObjectForWin, false);
+  if (SelectedLevels == 9) Show(ForLevel(LevelDetails, 9).PickObjectForWin, false);
 }
 
 void GamePlay::Update() {
@@ -205,51 +221,45 @@ void GamePlay::RefreshKillLabel() {
 }
 
 void GamePlay::UpdateTimer(float secs) {
-  // The label never shows a negative time: the frame that passes zero shows
-  // 00 : 00 and fails the mission.
-  secs = std::max(secs, 0.0f);
-  int minutes = int(std::floor(secs / 60.0f));
-  // To the nearest second, halves to the even neighbour.
-  int seconds = int(std::nearbyint(std::fmod(secs, 60.0f)));
-  if (seconds == 60) {
-    seconds = 0;
-    ++minutes;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d : %02d", minutes, seconds);
-  if (timer) timer->text = text;
+  if (timer) timer->text = mission::CountdownText(secs);
 }
 
 void GamePlay::UpdateKills() {
   ls::Log::Write("called");
-  ++GameManager::instance()->enemiesDied;
+  int& died = GameManager::instance()->enemiesDied;
+  died = progression::SaturatingAdd(died, 1);
   RefreshKillLabel();
 }
 
 void GamePlay::OffSmallCutScene() {
-  Show(LevelDetails[size_t(SelectedLevels)].SmallCutScen, false);
+  Show(ForLevel(LevelDetails, SelectedLevels).SmallCutScen, false);
 }
 
 // ---------------------------------------------------------------------------
 // How the mission ends
 // ---------------------------------------------------------------------------
 ls::TimedSequence GamePlay::EndCutSceneEnable() {
-  const size_t s = size_t(SelectedLevels);
+  const Details level = ForLevel(LevelDetails, SelectedLevels);
   co_await ls::WaitSeconds(3.0);
-  if (s == 0 || s == 1) {
-    Show(LevelDetails[s].SmallCutScen, true);
+  // The levels whose data give them a short end cut scene show it first.
+  if (level.SmallCutScen) {
+    Show(level.SmallCutScen, true);
     if (cutScene* cut = ls::FindObjectOfType<cutScene>(true))
       if (cut->MainCanvas) cut->MainCanvas->renderMode = ls::RenderMode::camera;
   }
-  Show(LevelDetails[s].PickObjectForWin, true);
+  Show(level.PickObjectForWin, true);
   if (PrefStore::GetInt(keys::kSelectedLevel) == 9) Show(Soldier, true);
 }
 
 void GamePlay::LevelCompleteWait() {
   if (LevelCompleteCounter) return;
   LevelCompleteCounter = true;
+  // A mission that is won stays won: the clock stops and the enemies stand
+  // down while the completion plays out.
+  timecheck = false;
+  SetEnemiesPlayerIsDead(true);
   StartSequence("LevelCompleted");
-  PrefStore::SetInt(keys::kMedals, PrefStore::GetInt(keys::kMedals) + 1);
+  progression::AddToKey(keys::kMedals, 1);
 }
 
 ls::TimedSequence GamePlay::LevelCompleted() {
@@ -280,7 +290,7 @@ void GamePlay::ShowResult(int mission_mode, const ls::Ref<ls::SceneObject>& pane
 void GamePlay::RescueResult() {
   const int s = SelectedLevels;
   ShowResult(progression::kRescue, LevelCompleteDG);
-  const int reward = LevelDetails[size_t(s)].Rewards;
+  const int reward = ForLevel(LevelDetails, s).Rewards;
   const int head_shots = PrefStore::GetInt(keys::kHeadShots);
   if (levelReward) levelReward->text = std::to_string(reward);
   if (HeadShotsText) HeadShotsText->text = std::to_string(head_shots);
@@ -294,7 +304,7 @@ void GamePlay::RescueResult() {
 void GamePlay::CampaignResult() {
   const int s = SelectedLevels;
   ShowResult(progression::kCampaign, LevelCompleteMode3);
-  const int reward = LevelDetails[size_t(s)].Rewards;
+  const int reward = ForLevel(LevelDetails, s).Rewards;
   if (levelReward) levelReward->text = std::to_string(reward);
   progression::CreditReward(reward);
   if (TotalText) TotalText->text = std::to_string(PrefStore::GetInt(keys::kCash));
@@ -303,7 +313,7 @@ void GamePlay::CampaignResult() {
 }
 
 void GamePlay::SetEnemiesPlayerIsDead(bool dead) {
-  ls::SceneObject* group = Zombies[size_t(SelectedLevels)].get();
+  ls::SceneObject* group = ForLevel(Zombies, SelectedLevels).get();
   if (!group) return;
   for (int i = 0; i < group->transform().childCount(); ++i) {
     auto* ai = group->transform().GetChild(i)->object().GetComponentInChildren<fps::EnemyAI>(true);
@@ -314,6 +324,7 @@ void GamePlay::SetEnemiesPlayerIsDead(bool dead) {
 }
 
 void GamePlay::LevelFailed() {
+  if (LevelCompleteCounter) return;  // already won
   timecheck = false;
   Show(LevelFailedDG, true);
   SetEnemiesPlayerIsDead(true);
@@ -331,7 +342,7 @@ void GamePlay::Revive() {
     fps->oneTime = false;
   }
   ReviveTime = 6.0f;
-  Show(Zombies[size_t(SelectedLevels)], true);
+  Show(ForLevel(Zombies, SelectedLevels), true);
   Show(LevelFailedDG, false);
   if (HealthSlider) {
     HealthSlider->maxValue = 220.0f;
@@ -356,35 +367,24 @@ void GamePlay::Time_Over() {
 }
 
 void GamePlay::DoubleCoins() {
-  const int total = PrefStore::GetInt(keys::kTotalCash);
-  if (TotalText) TotalText->text = std::to_string(total);
-  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + total);
-  Show(RewardButton, false);
-}
-
-void GamePlay::UnpauseListenerWhenSoundOn() {
-  if (GameManager::instance()->sound) ls::AudioListener::pause = false;
+  mission::CreditDoubledReward(RewardButton, TotalText);
 }
 
 void GamePlay::Resume() {
-  ls::Time::timeScale = 1.0f;
-  UnpauseListenerWhenSoundOn();
-  Show(PauseDG, false);
+  mission::Resume(PauseDG);
 }
 
 void GamePlay::Restart() {
   timecheck = false;
-  ls::Time::timeScale = 1.0f;
-  UnpauseListenerWhenSoundOn();
-  ls::Engine::Get().LoadScene(ls::Engine::Get().activeSceneIndex());
+  mission::RestartScene();
 }
 
 void GamePlay::GoToInventory() {
-  ls::Engine::Get().LoadScene(scenes::kInventory);
+  mission::GoToInventory();
 }
 
 void GamePlay::Pause() {
-  UnpauseListenerWhenSoundOn();
+  mission::UnpauseListenerWhenSoundOn();
   Show(PauseDG, true);
   ls::Log::Write("Game Paused");
   ls::Time::timeScale = 0.0f;
@@ -392,15 +392,11 @@ void GamePlay::Pause() {
 }
 
 void GamePlay::SceneFunction() {
-  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellanInterstitial();
-  ls::Time::timeScale = 1.0f;
-  UnpauseListenerWhenSoundOn();
+  mission::SceneFunction();
 }
 
 void GamePlay::MainMenu() {
-  SceneFunction();
-  ls::Engine::Get().LoadScene(scenes::kMainMenu);
-  if (PellanKorvAds* ads = PellanKorvAds::instance.get()) ads->CallPellanInterstitial();
+  mission::MainMenu();
 }
 
 void GamePlay::DoubleCoinFun() {
@@ -411,13 +407,11 @@ void GamePlay::DoubleCoinFun() {
 }
 
 void GamePlay::RateUs() {
-  PrefStore::SetInt(keys::kRated, 1);
-  ls::Application::OpenURL(storePagePrefix + ls::Application::identifier);
+  mission::RateUs(storePagePrefix);
 }
 
 void GamePlay::Promotion(int i) {
-  if (i < 0 || i > 3 || size_t(i) >= URLS_OF_Games.size()) return;
-  ls::Application::OpenURL(storePagePrefix + URLS_OF_Games[size_t(i)]);
+  mission::Promotion(storePagePrefix, URLS_OF_Games, i);
 }
 
 void GamePlay::Next_Level() {
@@ -432,7 +426,7 @@ void GamePlay::Next_Level() {
   if (PrefStore::GetInt(keys::kUnlockedLevelCampaign) < 4) {
     PrefStore::SetInt(keys::kSelectedLevel, s + 1);
     ls::Time::timeScale = 1.0f;
-    UnpauseListenerWhenSoundOn();
+    mission::UnpauseListenerWhenSoundOn();
     ls::Engine::Get().ReloadScene();
   } else {
     ls::Engine::Get().LoadScene(scenes::kLevelSelection);

@@ -1,6 +1,6 @@
 #pragma once
-// The controller of a day mission ("GamePlay" rescue missions, "ComaignMode"
-// campaign). Set up from the profile when the scene loads; once the opening
+// The controller of a day mission (the rescue missions and the campaign).
+// Set up from the profile when the scene loads; once the opening
 // cut scene calls StartGame it runs the countdown, the kill counter, the
 // revive countdown and the completion trigger each frame.
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Navigation.h"
 #include "engine/Ui.h"
+#include "game/mission/MissionController.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "kits/fps/Weapon.h"
 
@@ -24,7 +25,7 @@ struct Details {
   static void Describe(ls::Fields<Details>& f);
 };
 
-class GamePlay : public ls::Behaviour {
+class GamePlay : public MissionController {
  public:
   static inline ls::Ref<GamePlay> instance;
 
@@ -120,23 +121,26 @@ class GamePlay : public ls::Behaviour {
   void PlayerPositions();
 
   // Play.
-  void StartGame();
+  Kind kind() const override { return Kind::Day; }
+  void StartGame() override;
   void UpdateKills();
   void UpdateTimer(float secs);
-  void OffSmallCutScene();
+  void OffSmallCutScene() override;
+  ls::SceneObject* pausePanel() const override { return PauseDG.get(); }
+  int level() const override { return SelectedLevels; }
 
   // How the mission ends.
   ls::TimedSequence EndCutSceneEnable();
-  void LevelCompleteWait();
+  void LevelCompleteWait() override;
   ls::TimedSequence LevelCompleted();
-  void LevelFailed();
+  void LevelFailed() override;
   void UpdateReviveTime(float secs);
-  void Revive();
+  void Revive() override;
   void LevelFailMode_3();
   void Time_Over();
-  void DoubleCoins();
-  void Pause();
-  void Resume();
+  void DoubleCoins() override;
+  void Pause() override;
+  void Resume() override;
   void Restart();
   void GoToInventory();
   void MainMenu();
@@ -150,11 +154,11 @@ class GamePlay : public ls::Behaviour {
   static void Describe(ls::ClassBuilder<GamePlay>& c);
 
  private:
+  int PlayableLevel(int stored) const;
   void RefreshKillLabel();
   void RescueResult();
   void CampaignResult();
   // The shared start of both results: the unlock and the panels.
   void ShowResult(int mission_mode, const ls::Ref<ls::SceneObject>& panel);
   void SetEnemiesPlayerIsDead(bool dead);
-  void UnpauseListenerWhenSoundOn();
 };

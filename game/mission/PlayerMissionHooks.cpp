@@ -1,16 +1,22 @@
 #include "game/mission/PlayerMissionHooks.h"
 
-#include "engine/ConfiguredEvent.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/PrefStore.h"
 #include "engine/Register.h"
 #include "game/controls/InputControl.h"
-#include "game/mission/GamePlay.h"
+#include "game/mission/BombHandler.h"
+#include "game/mission/GamePlayNM.h"
+#include "game/mission/MissionController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileKeys.h"
+#include "game/profile/Tags.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/ViewCamera.h"
 #include "kits/fps/Walker.h"
 #include "kits/fps/WeaponSwitcher.h"
 
@@ -18,43 +24,15 @@ namespace {
 
 using ls::PrefStore;
 
-// What the inventory's upgrades do to every weapon when it is created.
-void FitFromInventory(fps::Weapon& weapon) {
-  for (int d = 4; d >= 0; --d)
-    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Range)) == keys::kUnlock) {
-      weapon.range = 1000.0f + 100.0f * float(d);
-      break;
-    }
-  for (int d = 0; d <= 4; ++d)
-    if (PrefStore::GetString(keys::Sniper(d, keys::SniperUpgrade::Stability)) == keys::kUnlock)
-      weapon.upwardKick = 3.0f;
-  if (PrefStore::GetString(keys::Sniper(0, keys::SniperUpgrade::Silencer)) == keys::kUnlock)
-    weapon.silenced = true;
+float LookSensitivity() {
+  const float stored = PrefStore::GetFloat(keys::kSensitivity, kDefaultSensitivity);
+  if (std::isfinite(stored) && stored >= 0.0f && stored <= kMaxSensitivity) return stored;
+  const float used =
+      std::isfinite(stored) ? std::clamp(stored, 0.0f, kMaxSensitivity) : kDefaultSensitivity;
+  ls::Log::Write("Sensitivity " + ls::FormatFloat(stored) + " is out of range: looking with " +
+                 ls::FormatFloat(used));
+  return used;
 }
-
-// A kill counts; unless the gun in hand has its silencer on, the enemies
-// near the victim hear it.
-void CountKill(fps::EnemyHealth& victim) {
-  ++GameManager::instance()->enemiesDied;
-  if (PrefStore::GetInt(keys::Gun(GameManager::instance()->GunNum, keys::kSilenceActDeAct)) == 1)
-    return;
-  const glm::vec3 at = victim.transform().position();
-  for (fps::EnemyAI* ai : ls::Engine::Get().FindObjectsOfType<fps::EnemyAI>())
-    if (ai->object() != victim.object() &&
-        glm::length(ai->transform().position() - at) <= kAlertRadius)
-      ai->Alert();
-}
-
-[[maybe_unused]] const bool kit_rules_installed = [] {
-  fps::Weapon::setUp = &FitFromInventory;
-  fps::EnemyHealth::onKilled = &CountKill;
-  fps::AmmoPickup::slotToRefill = [] { return PrefStore::GetInt(keys::kCurrentGun); };
-  fps::Weapon::enemiesLeft = [] {
-    const GameManager* game = GameManager::instance();
-    return game->totalEnemies - game->enemiesDied;
-  };
-  return true;
-}();
 
 void Show(const ls::Ref<ls::SceneObject>& o, bool on) {
   if (o) o->SetActive(on);
@@ -66,25 +44,29 @@ void PlayerMissionHooks::Awake() {
   player_ = object()->GetComponent<fps::PlayerCharacter>();
   // The look sensitivity, read once. Before the player has chosen one it is
   // the settings' own default: without it the player could not look round.
-  if (auto* walker = object()->GetComponent<fps::Walker>())
-    walker->turnSpeed = PrefStore::GetFloat(keys::kSensitivity, kDefaultSensitivity);
+  if (auto* walker = object()->GetComponent<fps::Walker>()) walker->turnSpeed = LookSensitivity();
   if (auto* switcher = object()->GetComponent<fps::WeaponSwitcher>())
     switcher->onSwitched = [](int slot) { GameManager::instance()->GunNum = slot - 2; };
   if (fps::PlayerCharacter* p = player_.get()) {
-    p->fallHook = [] {
-      ls::Engine& engine = ls::Engine::Get();
-      ls::Component* controller = engine.FindFirstOfClass("GamePlay");
-      if (!controller) controller = engine.FindFirstOfClass("GamePlayNM");
-      if (controller) ls::CallOperation(*controller, "LevelFailed", {});
-    };
     ls::Ref<PlayerMissionHooks> self(this);
+    p->fallHook = [self] {
+      if (PlayerMissionHooks* hooks = self.get())
+        if (MissionController* mission = hooks->Mission()) mission->LevelFailed();
+    };
     p->triggerHook = [self](ls::Collider& other, bool stay) {
       PlayerMissionHooks* hooks = self.get();
-      if (!hooks || !other.object() || !other.object()->CompareTag("Win")) return;
-      if (stay)
-        hooks->WinStay();
-      else
-        hooks->WinEntered(*other.object());
+      ls::SceneObject* volume = other.object();
+      if (!hooks || !volume) return;
+      if (volume->CompareTag(tags::kWin)) {
+        if (stay)
+          hooks->WinStay();
+        else
+          hooks->WinEntered(*volume);
+      } else if (!stay && volume->CompareTag(tags::kBombPick)) {
+        hooks->BombPicked(*volume);
+      } else if (!stay && volume->CompareTag(tags::kPlant)) {
+        hooks->PlantSiteReached(other);
+      }
     };
   }
 }
@@ -100,14 +82,14 @@ void PlayerMissionHooks::Start() {
 void PlayerMissionHooks::Update() {
   auto* input = object()->GetComponent<InputControl>();
   if (!input || !input->pausePress) return;
-  GamePlay* game = ls::FindObjectOfType<GamePlay>(true);
-  if (!game || !game->PauseDG) return;
-  ls::SceneObject& panel = *game->PauseDG;
-  const ls::Transform* screen = panel.transform().parent();
-  if (panel.activeSelf())
-    game->Resume();
+  MissionController* mission = Mission();
+  ls::SceneObject* panel = mission ? mission->pausePanel() : nullptr;
+  if (!panel) return;
+  const ls::Transform* screen = panel->transform().parent();
+  if (panel->activeSelf())
+    mission->Resume();
   else if (screen && screen->object().activeInHierarchy())  // not while a cut scene plays
-    game->Pause();
+    mission->Pause();
 }
 
 void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
@@ -129,13 +111,37 @@ void PlayerMissionHooks::WinEntered(ls::SceneObject& volume) {
     if (gun < input->SnipersTPS.size()) Show(input->SnipersTPS[gun], true);
   }
   StartSequence("VictorySounds");
-  if (GamePlay* game = ls::FindObjectOfType<GamePlay>(true)) game->LevelCompleteWait();
+  if (MissionController* mission = Mission()) mission->LevelCompleteWait();
+}
+
+void PlayerMissionHooks::BombPicked(ls::SceneObject& volume) {
+  if (fps::PlayerCharacter* p = player_.get())
+    if (ls::AudioSource* source = p->SourceForVictory.get()) {
+      source->clip = p->PickMedalSound;
+      if (!source->isPlaying()) source->Play();
+    }
+  if (GamePlayNM* night = GamePlayNM::instance.get()) night->bombPlantScene();
+  volume.SetActive(false);
+}
+
+void PlayerMissionHooks::PlantSiteReached(ls::Collider& site) {
+  site.SetEnabled(false);
+  // From here the time can no longer run out.
+  if (GamePlayNM* night = GamePlayNM::instance.get()) night->timecheck = false;
+  if (!bombPanel) bombPanel = BombHandler::instance;
+  if (BombHandler* panel = bombPanel.get()) panel->ShowBombPlanting(true);
+}
+
+MissionController* PlayerMissionHooks::Mission() {
+  if (!mission_) mission_ = MissionController::Loaded();
+  return mission_.get();
 }
 
 void PlayerMissionHooks::WinStay() {
   if (auto* view = object()->GetComponent<fps::ViewCamera>()) view->ShowThirdPerson();
   if (fps::PlayerCharacter* p = player_.get()) p->innerCamera = true;
-  fps::Weapon::reloadPermitted = true;
+  if (fps::PlayerCharacter* p = player_.get())
+    if (fps::MissionRules* rules = p->rules.get()) rules->reloadPermitted = true;
 }
 
 ls::TimedSequence PlayerMissionHooks::VictorySounds() {
@@ -147,7 +153,8 @@ ls::TimedSequence PlayerMissionHooks::VictorySounds() {
 }
 
 void PlayerMissionHooks::Describe(ls::ClassBuilder<PlayerMissionHooks>& c) {
-  c.op("WinStay", &PlayerMissionHooks::WinStay)
+  c("bombPanel", &PlayerMissionHooks::bombPanel)
+      .op("WinStay", &PlayerMissionHooks::WinStay)
       .op("VictorySounds", &PlayerMissionHooks::VictorySounds);
 }
 LS_REGISTER_CLASS(PlayerMissionHooks);

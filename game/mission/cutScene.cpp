@@ -24,21 +24,19 @@ void cutScene::Start() {
 
 void cutScene::FindControllers() {
   GP = ls::FindObjectOfType<GamePlay>(true);
-  GPNM = dynamic_cast<ls::Behaviour*>(ls::Engine::Get().FindFirstOfClass("GamePlayNM"));
+  GPNM = MissionController::Loaded(MissionController::Kind::Night);
 }
 
-void cutScene::CallController(const char* operation) {
+MissionController* cutScene::Mission() {
   // A skip in the scene's first frame comes before this cut scene's first
   // update: find the controllers now.
   if (!GP && !GPNM) FindControllers();
-  if (GamePlay* day = GP.get())
-    ls::CallOperation(*day, operation, {});
-  else if (ls::Behaviour* night = GPNM.get())
-    ls::CallOperation(*night, operation, {});
+  if (GamePlay* day = GP.get()) return day;
+  return GPNM.get();
 }
 
 void cutScene::Skip() {
-  CallController("StartGame");
+  if (MissionController* mission = Mission()) mission->StartGame();
   if (MainCanvas) MainCanvas->renderMode = ls::RenderMode::overlay;
   if (CamUi) CamUi->SetActive(true);
   if (cutscene) cutscene->SetActive(false);
@@ -47,13 +45,13 @@ void cutScene::Skip() {
 
 void cutScene::SkipSecond() {
   if (MainCanvas) MainCanvas->renderMode = ls::RenderMode::overlay;
-  CallController("OffSmallCutScene");
+  if (MissionController* mission = Mission()) mission->OffSmallCutScene();
   if (CamUi) CamUi->SetActive(true);
   if (cutscene) cutscene->SetActive(false);
 }
 
 void cutScene::LevelComplete() {
-  if (GamePlay* day = GP.get()) day->LevelCompleteWait();
+  if (GamePlay* day = GP.get()) day->LevelCompleteWait();  // the day's final cut scene
   object()->SetActive(false);
 }
 

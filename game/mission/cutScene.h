@@ -5,6 +5,7 @@
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Ui.h"
+#include "game/mission/MissionController.h"
 
 class GamePlay;
 class Pumpkins;
@@ -12,7 +13,7 @@ class Pumpkins;
 class cutScene : public ls::Behaviour {
  public:
   ls::Ref<GamePlay> GP;
-  ls::Ref<ls::Behaviour> GPNM;  // the night controller, when the scene has one
+  ls::Ref<MissionController> GPNM;  // the night controller, when the scene has one
   ls::Ref<Pumpkins> pumkins;
   ls::Ref<ls::SceneObject> cutscene;
   ls::Ref<ls::SceneObject> CamUi;
@@ -42,7 +43,7 @@ class cutScene : public ls::Behaviour {
   static void Describe(ls::ClassBuilder<cutScene>& c);
 
  private:
-  // StartGame or OffSmallCutScene on whichever controller the scene has.
-  void CallController(const char* operation);
+  // The day controller, or else the night one.
+  MissionController* Mission();
   void FindControllers();
 };

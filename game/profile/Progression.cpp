@@ -1,5 +1,7 @@
 #include "game/profile/Progression.h"
 
+#include <limits>
+
 #include "engine/PrefStore.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Scenes.h"
@@ -55,15 +57,26 @@ bool ChooseLevel(int mode, int level) {
   return true;
 }
 
+int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+void AddToKey(const char* key, int amount) {
+  PrefStore::SetInt(key, SaturatingAdd(PrefStore::GetInt(key), amount));
+}
+
 void CreditReward(int amount) {
   PrefStore::SetInt(keys::kTotalCash, amount);
-  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + amount);
+  AddToKey(keys::kCash, amount);
 }
 
 void DoubleReward() {
-  const int doubled = PrefStore::GetInt(keys::kTotalCash) * 2;
+  const int total = PrefStore::GetInt(keys::kTotalCash);
+  const int doubled = SaturatingAdd(total, total);
   PrefStore::SetInt(keys::kTotalCash, doubled);
-  PrefStore::SetInt(keys::kCash, PrefStore::GetInt(keys::kCash) + doubled);
+  AddToKey(keys::kCash, doubled);
 }
 
 }  // namespace progression

@@ -25,6 +25,12 @@ bool CanChooseLevel(int mode, int level);
 // Writes "SelectedLevel" when the level may be chosen; returns whether it did.
 bool ChooseLevel(int mode, int level);
 
+// a + b, held at the ends of int instead of overflowing: counts and
+// balances come from the profile, which may hold any number.
+int SaturatingAdd(int a, int b);
+// Adds to an integer key of the profile, saturating.
+void AddToKey(const char* key, int amount);
+
 // A mission's credit: "TotalCash" becomes the amount, which is added to "Cash".
 void CreditReward(int amount);
 // A watched double-reward video: "TotalCash" doubles and is added to "Cash" again.

@@ -12,7 +12,11 @@
 
 namespace fps {
 
-void EnemyAI::Start() {
+PlayerCharacter* EnemyAI::player() const {
+  return player_.get();
+}
+
+void EnemyAI::Awake() {
   agent_ = object()->GetComponent<ls::NavMeshAgent>();
   if (ls::SceneObject* player = ls::Engine::Get().FindWithTag("Player"))
     player_ = player->GetComponent<PlayerCharacter>();
@@ -69,68 +73,7 @@ void EnemyAI::Describe(ls::ClassBuilder<EnemyAI>& c) {
       .op("Alert", &EnemyAI::Alert);
 }
 
-void EnemyHealth::ApplyDamage(float amount) {
-  if (dead) return;
-  hitPoints -= amount;
-  if (hitPoints > 0.0f) return;
-  dead = true;
-  onDeath.Invoke();
-  if (onKilled) onKilled(*this);
-  LeaveBody();
-  ls::Destroy(object());
-}
-
-// What the player sees of a kill: the enemy's shapes fall where it stood
-// and lie there a while; the enemy itself leaves at once.
-void EnemyHealth::LeaveBody() {
-  ls::Scene* scene = ls::Engine::Get().activeScene();
-  if (!scene) return;
-  ls::SceneObject& body = scene->CreateObject("Fallen " + object()->name);
-  const ls::Transform& t = transform();
-  body.transform().localPosition = t.position();
-  body.transform().localRotation = t.rotation();
-  body.AddComponent<FallingBody>();
-  for (ls::MeshShape* shape : object()->GetComponentsInChildren<ls::MeshShape>()) {
-    if (!shape->enabled()) continue;
-    const ls::Transform& part = shape->transform();
-    ls::SceneObject& copy = body.CreateChild(part.object().name);
-    copy.transform().localPosition = t.InverseTransformPoint(part.position());
-    copy.transform().localRotation = glm::inverse(t.rotation()) * part.rotation();
-    auto* mesh = copy.AddComponent<ls::MeshShape>();
-    mesh->primitive = shape->primitive;
-    mesh->size = shape->size;
-    mesh->color = shape->color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
-  }
-  ls::Destroy(&body, kBodyStays);
-}
-
-void FallingBody::Start() {
-  upright_ = transform().localRotation;
-}
-
-void FallingBody::Update() {
-  if (fallen >= 1.0f) return;
-  fallen = std::min(1.0f, fallen + ls::Time::deltaTime / fallTime);
-  // Slow at first, then faster, as a body topples; backwards, away from
-  // where it faced.
-  const float angle = -90.0f * fallen * fallen;
-  transform().localRotation = upright_ * glm::angleAxis(glm::radians(angle), glm::vec3(1, 0, 0));
-}
-
-void FallingBody::Describe(ls::ClassBuilder<FallingBody>& c) {
-  c("fallTime", &FallingBody::fallTime)("fallen", &FallingBody::fallen);
-}
-
-void EnemyHealth::Describe(ls::ClassBuilder<EnemyHealth>& c) {
-  c("hitPoints", &EnemyHealth::hitPoints)("dead", &EnemyHealth::dead)
-      .op("ApplyDamage", &EnemyHealth::ApplyDamage);
-}
-
 }  // namespace fps
 
 using fps::EnemyAI;
-using fps::EnemyHealth;
-using fps::FallingBody;
 LS_REGISTER_CLASS(EnemyAI);
-LS_REGISTER_CLASS(EnemyHealth);
-LS_REGISTER_CLASS(FallingBody);

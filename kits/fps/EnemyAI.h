@@ -26,7 +26,9 @@ class EnemyAI : public ls::Behaviour {
   bool alerted = false;  // heard a kill nearby: hunts the player from any distance
 
   void Alert() { alerted = true; }
-  void Start() override;
+  // The player it fights, or none.
+  class PlayerCharacter* player() const;
+  void Awake() override;
   void Update() override;
   static void Describe(ls::ClassBuilder<EnemyAI>& c);
 
@@ -35,42 +37,6 @@ class EnemyAI : public ls::Behaviour {
   ls::Ref<ls::NavMeshAgent> agent_;
   ls::Ref<class PlayerCharacter> player_;
   double nextShot_ = 0.0;
-};
-
-// An enemy's hit points. At 0 or below the enemy dies: its death event
-// runs (the scene binds the kill reward to it), the kill counts, and the
-// enemy leaves the scene at the end of the frame, leaving its fallen body
-// for kBodyStays scaled seconds.
-class EnemyHealth : public ls::Behaviour {
- public:
-  static constexpr float kBodyStays = 3.0f;
-  float hitPoints = 100.0f;
-  bool dead = false;
-  ls::ConfiguredEvent onDeath;
-
-  void ApplyDamage(float amount);
-  // Installed by the mission rules: what a kill counts for.
-  static inline std::function<void(EnemyHealth&)> onKilled;
-
- private:
-  void LeaveBody();
-
- public:
-  static void Describe(ls::ClassBuilder<EnemyHealth>& c);
-};
-
-// A killed enemy's body, toppling over where it stood.
-class FallingBody : public ls::Behaviour {
- public:
-  float fallTime = 0.7f;  // scaled seconds from upright to lying
-  float fallen = 0.0f;    // 0 upright … 1 lying
-
-  void Start() override;
-  void Update() override;
-  static void Describe(ls::ClassBuilder<FallingBody>& c);
-
- private:
-  glm::quat upright_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace fps

@@ -47,7 +47,7 @@ void PlayerCharacter::OnTriggerStay(ls::Collider& other) {
 void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
   c("hitPoints", &PlayerCharacter::hitPoints)("invulnerable", &PlayerCharacter::invulnerable)(
       "oneTime", &PlayerCharacter::oneTime)("zoomed", &PlayerCharacter::zoomed)(
-      "restarting", &PlayerCharacter::restarting)(
+      "restarting", &PlayerCharacter::restarting)("rules", &PlayerCharacter::rules)(
       "SourceForVictory", &PlayerCharacter::SourceForVictory)("PickMedalSound",
                                                               &PlayerCharacter::PickMedalSound)(
       "VictorySound", &PlayerCharacter::VictorySound)("Rescued", &PlayerCharacter::Rescued)(

@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Ui.h"
 #include "kits/fps/InputBridge.h"
+#include "kits/fps/MissionRules.h"
 #include "kits/fps/Weapon.h"
 
 namespace fps {
@@ -27,6 +28,8 @@ class PlayerCharacter : public ls::Behaviour {
   static constexpr float kEaseRate = 3.0f;
 
   ls::Ref<ls::Slider> healthBar;  // follows the hit points as they fall
+  // The mission's rules for the kit, set by the scene; none: the kit's defaults.
+  ls::Ref<MissionRules> rules;
 
   ls::Ref<ls::AudioSource> SourceForVictory;
   ls::Ref<ls::AudioClip> PickMedalSound;

@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Ui.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/PlayerCharacter.h"
 #include "kits/fps/Walker.h"
@@ -18,12 +19,13 @@
 namespace fps {
 
 void Weapon::Awake() {
-  if (setUp) setUp(*this);
+  player_ = object()->GetComponentInParent<PlayerCharacter>();
+  if (PlayerCharacter* p = player_.get())
+    if (MissionRules* rules = p->rules.get()) rules->FitWeapon(*this);
 }
 
 void Weapon::Start() {
   bridge_ = object()->GetComponentInParent<InputBridge>();
-  player_ = object()->GetComponentInParent<PlayerCharacter>();
 }
 
 void Weapon::Update() {
@@ -87,7 +89,9 @@ glm::vec3 Weapon::lookDirection() const {
 bool Weapon::StartsBulletTime(const ls::SceneObject& struck) const {
   if (!bulletTemplate || bulletTimeUsed) return false;
   if (struck.CompareTag("HitBox")) return true;
-  return struck.CompareTag("Flesh") && enemiesLeft && enemiesLeft() == 1;
+  const PlayerCharacter* p = player_.get();
+  const MissionRules* rules = p ? p->rules.get() : nullptr;
+  return struck.CompareTag("Flesh") && rules && rules->EnemiesLeft() == 1;
 }
 
 void Weapon::LaunchBullet(const glm::vec3& from, const glm::vec3& target, ls::SceneObject& struck) {

@@ -44,8 +44,6 @@ class Weapon : public ls::Behaviour {
   bool reloading = false;
   int shots = 0;  // shots fired since the scene loaded
   ls::Ref<ls::AudioSource> audio;
-  // Set while the player stands in a reached goal.
-  static inline bool reloadPermitted = false;
 
   void Start() override;
   // Fires on the bridge's fire press, reloads on its reload request or an
@@ -53,9 +51,7 @@ class Weapon : public ls::Behaviour {
   void Update() override;
   void StartReload();
   void Refill() { ammo = magazine; }
-  // Fitted when a weapon is created, from what the player has bought: the
-  // game installs it.
-  static inline std::function<void(Weapon&)> setUp;
+  // Finds its player; the mission's rules fit it from what the player bought.
   void Awake() override;
 
   // Bullet time. No template: the weapon never shows it.
@@ -67,8 +63,6 @@ class Weapon : public ls::Behaviour {
   void BulletMissed();
   // Where the shot is aimed: the eye's forward direction.
   glm::vec3 lookDirection() const;
-  // Installed by the mission rules: how many enemies are still standing.
-  static inline std::function<int()> enemiesLeft;
 
   static void Describe(ls::ClassBuilder<Weapon>& c);
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Register.h"
+#include "kits/fps/PlayerCharacter.h"
 
 namespace fps {
 
@@ -66,41 +67,7 @@ void WeaponSwitcher::Describe(ls::ClassBuilder<WeaponSwitcher>& c) {
       .op("GiveAllWeapons", &WeaponSwitcher::GiveAllWeapons);
 }
 
-void AmmoCounter::Update() {
-  ls::Label* out = label.get();
-  const WeaponSwitcher* weapons = switcher.get();
-  if (!out || !weapons) return;
-  const Weapon* w = weapons->current();
-  std::string text = !w             ? ""
-                     : w->reloading ? "Reloading"
-                                    : std::to_string(w->ammo) + " / " + std::to_string(w->magazine);
-  if (out->text != text) out->text = std::move(text);
-}
-
-void AmmoCounter::Describe(ls::ClassBuilder<AmmoCounter>& c) {
-  c("label", &AmmoCounter::label)("switcher", &AmmoCounter::switcher);
-}
-
-void AmmoPickup::OnTriggerEnter(ls::Collider& other) {
-  if (taken || !other.object()) return;
-  auto* switcher = other.object()->GetComponent<WeaponSwitcher>();
-  if (!switcher) return;
-  taken = true;
-  const int slot = slotToRefill ? slotToRefill() : switcher->currentSlot;
-  if (slot >= 0 && size_t(slot) < switcher->weapons.size())
-    if (Weapon* w = switcher->weapons[size_t(slot)].get()) w->Refill();
-  ls::Destroy(object());
-}
-
-void AmmoPickup::Describe(ls::ClassBuilder<AmmoPickup>& c) {
-  c("taken", &AmmoPickup::taken);
-}
-
 }  // namespace fps
 
-using fps::AmmoCounter;
-using fps::AmmoPickup;
 using fps::WeaponSwitcher;
 LS_REGISTER_CLASS(WeaponSwitcher);
-LS_REGISTER_CLASS(AmmoPickup);
-LS_REGISTER_CLASS(AmmoCounter);

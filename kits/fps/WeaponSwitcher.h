@@ -37,24 +37,4 @@ class WeaponSwitcher : public ls::Behaviour {
   ls::Ref<InputBridge> bridge_;
 };
 
-// The mission screen's read-out of the weapon in hand: rounds left of the
-// magazine, or that it is reloading.
-class AmmoCounter : public ls::Behaviour {
- public:
-  ls::Ref<ls::Label> label;
-  ls::Ref<WeaponSwitcher> switcher;
-  void Update() override;
-  static void Describe(ls::ClassBuilder<AmmoCounter>& c);
-};
-
-// A box of rounds: walking into it refills a weapon of the player's.
-class AmmoPickup : public ls::Behaviour {
- public:
-  bool taken = false;
-  // Which slot it refills; the game installs the rule.
-  static inline std::function<int()> slotToRefill;
-  void OnTriggerEnter(ls::Collider& other) override;
-  static void Describe(ls::ClassBuilder<AmmoPickup>& c);
-};
-
 }  // namespace fps

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "adnet/Networks.h"
-#include "adnet/korv/Korv.h"
-#include "adnet/pellan/Pellan.h"
+#include "adnet/korv/KorvSimulator.h"
+#include "adnet/pellan/PellanSimulator.h"
 #include "game/ads/PellanKorvAds.h"
 #include "tests/support/EngineFixture.h"
 

@@ -13,7 +13,9 @@
 #include "game/controls/BulletSlowMotion.h"
 #include "game/profile/ProfileKeys.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/ViewCamera.h"
 #include "kits/fps/Walker.h"
 #include "tests/support/EngineFixture.h"
 
@@ -33,17 +35,21 @@ class RecordingBridge : public fps::InputBridge {
 };
 LS_REGISTER_CLASS(RecordingBridge);
 
+// The mission's count of enemies still standing, as the test sets it.
+class CountedRules : public fps::MissionRules {
+ public:
+  const int* left = nullptr;
+  int EnemiesLeft() const override { return *left; }
+  static void Describe(ls::ClassBuilder<CountedRules>&) {}
+};
+LS_REGISTER_CLASS(CountedRules);
+
 // A shooter at the origin looking north along +z, ten metres from an enemy
 // (1.5 m body tagged "Flesh", head box tagged "HitBox" at eye height).
 class BulletTimeTest : public ls::testing::EngineFixture {
  protected:
-  BulletTimeTest() {
-    engine->SetPhysics(&physics);
-    saved_ = fps::Weapon::enemiesLeft;
-    fps::Weapon::enemiesLeft = [this] { return enemiesLeft; };
-  }
+  BulletTimeTest() { engine->SetPhysics(&physics); }
   ~BulletTimeTest() override {
-    fps::Weapon::enemiesLeft = saved_;
     engine.reset();  // the scene goes before the world that mirrors it
   }
 
@@ -53,6 +59,9 @@ class BulletTimeTest : public ls::testing::EngineFixture {
       player.layer = fps::kPlayerLayer;
       bridge = player.AddComponent<RecordingBridge>();
       character = player.AddComponent<fps::PlayerCharacter>();
+      auto* rules = player.AddComponent<CountedRules>();
+      rules->left = &enemiesLeft;
+      character->rules = rules;
       // The view as in play: the walker's pitch, and its recoil after each shot.
       walker = player.AddComponent<fps::Walker>();
       ls::SceneObject& eye = player.CreateChild("Eye");
@@ -102,7 +111,6 @@ class BulletTimeTest : public ls::testing::EngineFixture {
   fps::EnemyAI* mind = nullptr;
 
  private:
-  std::function<int()> saved_;
 };
 
 TEST_F(BulletTimeTest, OnlyAHeadShotOrTheLastEnemysBodyOncePerWeaponGoesToBulletTime) {

@@ -2,14 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/PrefStore.h"
+#include "game/mission/DayMissionRules.h"
 #include "game/profile/GameManager.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/EnemyHealth.h"
+#include "kits/fps/PlayerCharacter.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 class KillAlertTest : public ls::testing::EngineFixture {
  protected:
+  // The player far off, playing by the mission's rules.
+  void Player(ls::Scene& s) {
+    ls::SceneObject& o = s.CreateObject("Player");
+    o.tag = "Player";
+    o.transform().localPosition = {0, 0, -200};
+    o.AddComponent<fps::PlayerCharacter>()->rules = o.AddComponent<DayMissionRules>();
+  }
   fps::EnemyHealth* Enemy(ls::Scene& s, const char* name, glm::vec3 at) {
     ls::SceneObject& o = s.CreateObject(name);
     o.transform().localPosition = at;
@@ -28,6 +38,7 @@ TEST_F(KillAlertTest, OnlyAnUnsilencedKillAlertsTheEnemiesNearTheVictim) {
     fps::EnemyHealth* near = nullptr;
     fps::EnemyHealth* far = nullptr;
     LoadScene([&](ls::Scene& s) {
+      Player(s);
       victim = Enemy(s, "Victim", {0, 0, 0});
       near = Enemy(s, "Near", {5, 0, 0});
       far = Enemy(s, "Far", {60, 0, 0});

@@ -3,7 +3,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
-#include "game/mission/Objectives.h"
+#include "game/mission/BombHandler.h"
 #include "game/mission/Pumpkins.h"
 #include "game/mission/cutScene.h"
 #include "tests/support/EngineFixture.h"

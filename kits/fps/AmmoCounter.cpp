@@ -1,0 +1,29 @@
+#include "kits/fps/AmmoCounter.h"
+
+#include <string>
+
+#include "engine/Register.h"
+#include "engine/Ui.h"
+#include "kits/fps/WeaponSwitcher.h"
+
+namespace fps {
+
+void AmmoCounter::Update() {
+  ls::Label* out = label.get();
+  const WeaponSwitcher* weapons = switcher.get();
+  if (!out || !weapons) return;
+  const Weapon* w = weapons->current();
+  std::string text = !w             ? ""
+                     : w->reloading ? "Reloading"
+                                    : std::to_string(w->ammo) + " / " + std::to_string(w->magazine);
+  if (out->text != text) out->text = std::move(text);
+}
+
+void AmmoCounter::Describe(ls::ClassBuilder<AmmoCounter>& c) {
+  c("label", &AmmoCounter::label)("switcher", &AmmoCounter::switcher);
+}
+
+}  // namespace fps
+
+using fps::AmmoCounter;
+LS_REGISTER_CLASS(AmmoCounter);

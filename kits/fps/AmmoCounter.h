@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Behaviour.h"
+#include "engine/Ui.h"
+#include "kits/fps/WeaponSwitcher.h"
+
+namespace fps {
+
+// The mission screen's read-out of the weapon in hand: rounds left of the
+// magazine, or that it is reloading.
+class AmmoCounter : public ls::Behaviour {
+ public:
+  ls::Ref<ls::Label> label;
+  ls::Ref<WeaponSwitcher> switcher;
+  void Update() override;
+  static void Describe(ls::ClassBuilder<AmmoCounter>& c);
+};
+
+}  // namespace fps
