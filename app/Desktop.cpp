@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/Window.h"
 #include "game/controls/InputControl.h"
+#include "game/profile/Tags.h"
 #include "kits/input/DesktopSource.h"
 #include "kits/input/TouchControls.h"
 
@@ -430,8 +431,11 @@ int RunDesktop(const Options& options, GameApp& game) {
     const double dt = std::min(now - last, 0.25);
     last = now;
     window->BeginFrame();
-    if (std::exchange(world_click, false) && !window->InterfaceHasMouse()) {
-      captured = true;  // a click on the world takes the mouse for looking
+    // A click on the world takes the mouse for looking, where there is a
+    // player to look with: a menu's background is no world.
+    if (std::exchange(world_click, false) && !window->InterfaceHasMouse() &&
+        engine.FindWithTag(tags::kPlayer)) {
+      captured = true;
       window->SetMouseCaptured(true);
     }
     engine.RunFrame(dt);
