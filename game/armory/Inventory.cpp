@@ -78,8 +78,10 @@ void Inventory::Start() {
       EquipPicture(item);
       ShowAt(Lock, item - 1, false);
     }
+  // The shop keeps its rifle's number under "CurrentGun" too: a number whose
+  // gun is not owned is the shop's, and the picture keeps the owned gun.
   const int current = PrefStore::GetInt(keys::kCurrentGun);
-  if (current >= 1 && current <= 7) EquipPicture(current);
+  if (current >= 1 && current <= 7 && Owned(current)) EquipPicture(current);
   for (int v = 0; v < kUpgradeableItems; ++v) {
     if (!Bought(v, keys::SniperUpgrade::Silencer)) continue;
     const int on = PrefStore::GetInt(keys::SniperSilencerSwitch(v));
