@@ -12,6 +12,7 @@
 
 #include "adnet/korv/KorvSimulator.h"
 #include "adnet/pellan/PellanSimulator.h"
+#include "app/DesktopControls.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -24,88 +25,12 @@
 #include "engine/backend/sdl/Window.h"
 #include "game/controls/InputControl.h"
 #include "game/profile/Tags.h"
+#include "game/settings/DesktopSettings.h"
 #include "kits/input/DesktopSource.h"
 #include "kits/input/TouchControls.h"
 
 namespace app {
 namespace {
-
-bool MapKey(SDL_Scancode code, input::Key* key) {
-  using input::Key;
-  switch (code) {
-    case SDL_SCANCODE_W:
-      *key = Key::W;
-      return true;
-    case SDL_SCANCODE_A:
-      *key = Key::A;
-      return true;
-    case SDL_SCANCODE_S:
-      *key = Key::S;
-      return true;
-    case SDL_SCANCODE_D:
-      *key = Key::D;
-      return true;
-    case SDL_SCANCODE_UP:
-      *key = Key::Up;
-      return true;
-    case SDL_SCANCODE_DOWN:
-      *key = Key::Down;
-      return true;
-    case SDL_SCANCODE_LEFT:
-      *key = Key::Left;
-      return true;
-    case SDL_SCANCODE_RIGHT:
-      *key = Key::Right;
-      return true;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT:
-      *key = Key::Shift;
-      return true;
-    case SDL_SCANCODE_SPACE:
-      *key = Key::Space;
-      return true;
-    case SDL_SCANCODE_C:
-      *key = Key::C;
-      return true;
-    case SDL_SCANCODE_Z:
-      *key = Key::Z;
-      return true;
-    case SDL_SCANCODE_Q:
-      *key = Key::Q;
-      return true;
-    case SDL_SCANCODE_E:
-      *key = Key::E;
-      return true;
-    case SDL_SCANCODE_F:
-      *key = Key::F;
-      return true;
-    case SDL_SCANCODE_G:
-      *key = Key::G;
-      return true;
-    case SDL_SCANCODE_V:
-      *key = Key::V;
-      return true;
-    case SDL_SCANCODE_T:
-      *key = Key::T;
-      return true;
-    case SDL_SCANCODE_B:
-      *key = Key::B;
-      return true;
-    case SDL_SCANCODE_P:
-      *key = Key::P;
-      return true;
-    case SDL_SCANCODE_R:
-      *key = Key::R;
-      return true;
-    default:
-      break;
-  }
-  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) {
-    *key = Key(int(Key::Num1) + (code - SDL_SCANCODE_1));
-    return true;
-  }
-  return false;
-}
 
 // A shown advert covers the screen until the player watches, skips or
 // closes it. True while one is shown.
@@ -258,9 +183,11 @@ class DesktopOutput final : public ls::FrameOutput {
     DrawBanner(w);
     const bool card = DrawAdCard(w, h, window_.Seconds());
     wantsPointer_ = panel || card;
+    advertShown_ = card;
   }
   // A panel or an advert is up: the player needs the pointer to answer it.
   bool wantsPointer() const { return wantsPointer_; }
+  bool advertShown() const { return advertShown_; }
 
  private:
   ls::Window& window_;
@@ -269,6 +196,7 @@ class DesktopOutput final : public ls::FrameOutput {
   ls::AudioOutput& audio_;
   ls::UiPainter painter_;
   bool wantsPointer_ = false;
+  bool advertShown_ = false;
 };
 
 }  // namespace
@@ -282,7 +210,9 @@ int RunDesktop(const Options& options, GameApp& game) {
                                          "longshot.log";
   LogFile log_file(log_path);
   std::string error;
-  std::unique_ptr<ls::Window> window = ls::Window::Open("longshot", 1280, 720, &error);
+  DesktopSettings& settings = *DesktopSettings::instance();
+  std::unique_ptr<ls::Window> window =
+      ls::Window::Open("longshot", settings.windowWidth, settings.windowHeight, &error);
   if (!window) {
     std::fprintf(stderr, "longshot: %s\n", error.c_str());
     return 2;
@@ -303,6 +233,28 @@ int RunDesktop(const Options& options, GameApp& game) {
   desktop.onReload = [&engine] {
     if (auto* bridge = engine.FindObjectOfType<InputControl>()) bridge->Reload();
   };
+  // The settings in force reach the window and the devices, at start and
+  // after each change. The size is set only when it changed, so a window the
+  // player dragged larger keeps its size.
+  unsigned applied = ~0u;
+  int applied_width = 0, applied_height = 0;
+  bool applied_full_screen = false;
+  auto apply_settings = [&] {
+    if (settings.revision() == applied) return;
+    applied = settings.revision();
+    window->SetFullScreen(settings.fullScreen);
+    if (!settings.fullScreen && (applied_full_screen || settings.windowWidth != applied_width ||
+                                 settings.windowHeight != applied_height))
+      window->SetSize(settings.windowWidth, settings.windowHeight);
+    applied_full_screen = settings.fullScreen;
+    applied_width = settings.windowWidth;
+    applied_height = settings.windowHeight;
+    if (options.benchFrames == 0) window->SetFreeRunning(!settings.verticalSync);
+    if (!(desktop.bindings() == settings.bindings)) desktop.SetBindings(settings.bindings);
+    desktop.invertLook = settings.invertLook;
+    desktop.padLookSensitivity = settings.padLookSensitivity;
+  };
+  apply_settings();
 
   // The game starts as always with scene 0, the privacy gate, where the ad
   // mediator lives and from which it survives; --scene then opens another.
@@ -329,25 +281,56 @@ int RunDesktop(const Options& options, GameApp& game) {
   std::vector<double> frame_times;
   for (long frame = 1;; ++frame) {
     const bool open = window->Poll([&](const SDL_Event& e) {
-      input::Key key;
       switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && e.type == SDL_KEYDOWN) {
-            ls::Input::QueueKeyDown(ls::KeyCode::Escape);
-            captured = false;
-            window->SetMouseCaptured(false);
-          } else if (e.key.keysym.scancode == SDL_SCANCODE_DELETE && e.type == SDL_KEYDOWN) {
-            ls::Input::QueueKeyDown(ls::KeyCode::Delete);
-          } else if (MapKey(e.key.keysym.scancode, &key)) {
-            desktop.SetKey(key, e.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+          const SDL_Scancode code = e.key.keysym.scancode;
+          const bool down = e.type == SDL_KEYDOWN;
+          // Full screen or a window, anywhere in the game.
+          if (code == SDL_SCANCODE_F11 ||
+              (code == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+            if (down && !e.key.repeat) settings.SetFullScreen(!settings.fullScreen);
+            break;
           }
+          if (code == SDL_SCANCODE_ESCAPE) {
+            // Escape cancels a rebinding, else frees a captured pointer;
+            // with the pointer free it is the back key (not over an advert,
+            // which is answered on its card).
+            if (!down) break;
+            if (settings.listening()) {
+              settings.StopListening();
+            } else if (captured) {
+              captured = false;
+              window->SetMouseCaptured(false);
+            } else if (!output.advertShown()) {
+              ls::Input::QueueKeyDown(ls::KeyCode::Escape);
+            }
+            break;
+          }
+          if (code == SDL_SCANCODE_DELETE) {
+            if (down) ls::Input::QueueKeyDown(ls::KeyCode::Delete);
+            break;
+          }
+          const input::Control control = KeyControl(code);
+          if (control == input::Control::None) break;
+          if (down && !e.key.repeat && settings.Offer(control)) break;  // a binding waited
+          desktop.SetControl(control, down);
           break;
+        }
         case SDL_MOUSEMOTION:
           if (captured) desktop.AddMouseMotion(float(e.motion.xrel), float(-e.motion.yrel));
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+          const input::Control control = MouseControl(e.button.button);
+          // While a binding waits, a click is the new control, but for a
+          // left click on the interface (its own buttons, Cancel).
+          if (e.type == SDL_MOUSEBUTTONDOWN && settings.listening() &&
+              control != input::Control::None &&
+              (control != input::Control::MouseLeft || !window->InterfaceHasMouse())) {
+            settings.Offer(control);
+            break;
+          }
           // With the pointer free, a click is the interface's or takes the
           // mouse for looking; which one is known once the interface has
           // seen where the pointer now is (a tap moves and clicks at once).
@@ -356,11 +339,7 @@ int RunDesktop(const Options& options, GameApp& game) {
             world_click = true;
             break;
           }
-          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-          if (e.button.button == SDL_BUTTON_LEFT)
-            desktop.SetMouseButton(input::MouseButton::Left, down);
-          if (e.button.button == SDL_BUTTON_RIGHT)
-            desktop.SetMouseButton(input::MouseButton::Right, down);
+          desktop.SetControl(control, e.type == SDL_MOUSEBUTTONDOWN);
           break;
         }
         case SDL_MOUSEWHEEL:
@@ -412,10 +391,18 @@ int RunDesktop(const Options& options, GameApp& game) {
               desktop.SetPadButton(input::PadButton::DpadRight, down);
               break;
             case SDL_CONTROLLER_BUTTON_BACK:
-              if (down) ls::Input::QueueKeyDown(ls::KeyCode::Escape);
+              if (down && settings.listening())
+                settings.StopListening();
+              else if (down)
+                ls::Input::QueueKeyDown(ls::KeyCode::Escape);
               break;
-            default:
+            default: {
+              const input::Control control = PadControl(e.cbutton.button);
+              if (control == input::Control::None) break;
+              if (down && settings.Offer(control)) break;  // a binding waited
+              desktop.SetControl(control, down);
               break;
+            }
           }
           break;
         }
@@ -448,6 +435,12 @@ int RunDesktop(const Options& options, GameApp& game) {
                             (options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;
     window->EndFrame(last_frame ? options.screenshot : "", &saved);
+    apply_settings();
+    // The frame-rate cap: what is left of the frame's share of a second is slept.
+    if (settings.frameRateCap > 0 && options.benchFrames == 0) {
+      const double left = now + 1.0 / double(settings.frameRateCap) - window->Seconds();
+      if (left > 0.0) SDL_Delay(Uint32(left * 1000.0));
+    }
     if (options.benchFrames > 0) {
       frame_times.push_back(window->Seconds() - now);
       if (long(frame_times.size()) >= options.benchFrames) {

@@ -15,6 +15,7 @@
 #include "engine/Reflection.h"
 #include "engine/SqlitePrefStorage.h"
 #include "engine/Time.h"
+#include "game/settings/DesktopSettings.h"
 
 namespace app {
 
@@ -119,6 +120,7 @@ void GameApp::Start() {
   ls::Input::Reset();
   ls::AudioListener::pause = false;
   ls::Random::InitState(12345u);
+  DesktopSettings::instance();  // read from the profile now, volumes applied
   engine_ = std::make_unique<ls::Engine>();
   engine_->SetBuildTable(content::BuildTable());
   content::RegisterResources(*engine_);

@@ -52,7 +52,8 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       ignoreListenerPause(other.ignoreListenerPause),
-      mute(other.mute) {
+      mute(other.mute),
+      music(other.music) {
   Sources().push_back(this);
 }
 
@@ -105,7 +106,8 @@ void AudioSource::Advance(float real_seconds) {
 void AudioSource::CollectVoices(std::vector<Voice>& out) const {
   if (mute || !enabled() || !object() || !object()->activeInHierarchy()) return;
   if (AudioListener::pause && !ignoreListenerPause) return;
-  const float gain = volume * AudioListener::volume;
+  const float gain = volume * AudioListener::volume *
+                     (music ? AudioListener::musicVolume : AudioListener::effectsVolume);
   if (playing_ && !paused_)
     if (AudioClip* c = clip.get()) out.push_back({c->frequency * pitch, gain});
   for (const auto& shot : oneShots_)
@@ -122,7 +124,7 @@ const std::vector<AudioSource*>& AudioSource::All() {
 
 void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
   c("volume", &AudioSource::volume)("pitch", &AudioSource::pitch)("loop", &AudioSource::loop)(
-      "plays", &AudioSource::plays)
+      "music", &AudioSource::music)("plays", &AudioSource::plays)
       .property<bool>("isPlaying", [](AudioSource& s) { return s.isPlaying(); })
       .property<std::string>(
           "clip", [](AudioSource& s) { return s.clip ? s.clip->name : std::string("none"); })

@@ -29,7 +29,10 @@ class AudioClip final : public Object {
 struct AudioListener {
   // Pauses every source that does not ignore the pause.
   static inline bool pause = false;
-  static inline float volume = 1.0f;
+  static inline float volume = 1.0f;  // every source
+  // Sources marked as music, and all the others.
+  static inline float musicVolume = 1.0f;
+  static inline float effectsVolume = 1.0f;
 };
 
 // A tone sounding now: what an audio output plays.
@@ -51,6 +54,7 @@ class AudioSource : public Component {
   bool playOnAwake = false;
   bool ignoreListenerPause = false;
   bool mute = false;
+  bool music = false;  // heard at the listener's music volume, else its effects volume
 
   void Play();
   void PlayOneShot(AudioClip* one_shot, float volume_scale = 1.0f);

@@ -46,7 +46,10 @@ struct ApplicationValues {
 
 struct AudioListenerValues {
   static void Describe(Fields<AudioListenerValues>& f) {
-    f.classWide("pause", &AudioListener::pause).classWide("volume", &AudioListener::volume);
+    f.classWide("pause", &AudioListener::pause)
+        .classWide("volume", &AudioListener::volume)
+        .classWide("musicVolume", &AudioListener::musicVolume)
+        .classWide("effectsVolume", &AudioListener::effectsVolume);
   }
   static AudioListenerValues* instance() {
     static AudioListenerValues values;

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "content/GameData.h"
+#include "content/scenes/DesktopSettingsDialog.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
@@ -137,6 +138,7 @@ void BuildDialogs(ls::SceneObject& canvas, MainMenus* menu) {
   AddButton(settings, "SoundBtn", "Sound on / off")->onClick.Add(menu, "Sound");
   AddButton(settings, "CloseBtn", "Close")->onClick.Add(menu, "CloseSettingsPanel");
   menu->SettingsPanel = &settings;
+  BuildDesktopSettings(canvas, settings);
 
   ls::SceneObject& health = MenuDialog(canvas, "BuyHealth");
   AddLabel(health, "Text",
@@ -176,6 +178,7 @@ ls::SceneObject& BuildMenuMusicTemplate(ls::Scene& scene) {
   source->loop = true;
   source->playOnAwake = true;
   source->volume = 0.25f;
+  source->music = true;  // the settings' music volume
   music.AddComponent<Sound>();
   music.SetActive(false);
   return music;

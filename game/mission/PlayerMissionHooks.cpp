@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/PrefStore.h"
@@ -81,7 +82,10 @@ void PlayerMissionHooks::Start() {
 
 void PlayerMissionHooks::Update() {
   auto* input = object()->GetComponent<InputControl>();
-  if (!input || !input->pausePress) return;
+  // The back key (Escape, with the pointer free on the desktop) does what
+  // the pause control does.
+  const bool back = ls::Input::GetKeyDown(ls::KeyCode::Escape);
+  if (!input || !(input->pausePress || back)) return;
   MissionController* mission = Mission();
   ls::SceneObject* panel = mission ? mission->pausePanel() : nullptr;
   if (!panel) return;

@@ -19,7 +19,8 @@ class PlayerMissionHooks : public ls::Behaviour {
   void Awake() override;
   // The first weapon: the selected shop gun, or slot 2 in the campaign.
   void Start() override;
-  // The pause control opens the mission's pause panel, or closes it.
+  // The pause control (or the back key) opens the mission's pause panel, or
+  // closes it.
   void Update() override;
   // The player's body reached a "Win" volume, or stays in one.
   void WinEntered(ls::SceneObject& volume);

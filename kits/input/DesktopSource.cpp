@@ -1,30 +1,24 @@
 #include "kits/input/DesktopSource.h"
 
+#include <iterator>
+
 namespace input {
 
+namespace {
+
+// The keys of the first desktop build, in the order of Key.
+constexpr Control kKeyControls[] = {
+    Control::W,    Control::A,     Control::S,         Control::D,     Control::Up,   Control::Down,
+    Control::Left, Control::Right, Control::LeftShift, Control::Space, Control::C,    Control::Z,
+    Control::Q,    Control::E,     Control::F,         Control::G,     Control::V,    Control::T,
+    Control::B,    Control::P,     Control::R,         Control::Num1,  Control::Num2, Control::Num3,
+    Control::Num4, Control::Num5,  Control::Num6,      Control::Num7,  Control::Num8, Control::Num9,
+    Control::Num0};
+static_assert(std::size(kKeyControls) == size_t(Key::Count));
+
+}  // namespace
+
 DesktopSource::DesktopSource() {
-  keyButton_.fill(kMissing);
-  auto bind = [this](Key key, const char* name) {
-    keyButton_[size_t(key)] = VirtualInput::FindButton(name);
-  };
-  bind(Key::Shift, "Sprint");
-  bind(Key::Space, "Jump");
-  bind(Key::C, "Crouch");
-  bind(Key::Z, "Prone");
-  bind(Key::Q, "Lean Left");
-  bind(Key::E, "Lean Right");
-  bind(Key::F, "Use");
-  bind(Key::G, "Throw Grenade");
-  bind(Key::V, "Melee Attack");
-  bind(Key::T, "Toggle Flashlight");
-  bind(Key::B, "Bullet Time");
-  bind(Key::P, "Pause");
-  const Key digits[10] = {Key::Num0, Key::Num1, Key::Num2, Key::Num3, Key::Num4,
-                          Key::Num5, Key::Num6, Key::Num7, Key::Num8, Key::Num9};
-  for (int d = 0; d < 10; ++d)
-    keyButton_[size_t(digits[d])] = VirtualInput::FindButton("Select Weapon " + std::to_string(d));
-  fire_ = VirtualInput::FindButton("Fire");
-  zoom_ = VirtualInput::FindButton("Zoom");
   forward_ = VirtualInput::FindButton("Forward");
   back_ = VirtualInput::FindButton("Back");
   left_ = VirtualInput::FindButton("Left");
@@ -40,18 +34,40 @@ DesktopSource::DesktopSource() {
   leftTrigger_ = VirtualInput::FindAxis("Xbox L Trigger");
   dpadX_ = VirtualInput::FindAxis("Xbox Dpad X");
   dpadY_ = VirtualInput::FindAxis("Xbox Dpad Y");
+  SetBindings(Bindings::Defaults());
+}
+
+void DesktopSource::SetBindings(const Bindings& bindings) {
+  bindings_ = bindings;
+  button_.fill(kMissing);
+  reload_.fill(false);
+  for (const Bindings::Entry& entry : bindings_.entries())
+    for (Control control : entry.slots) {
+      if (control == Control::None) continue;
+      if (entry.action == kReload)
+        reload_[size_t(control)] = true;
+      else
+        button_[size_t(control)] = VirtualInput::FindButton(entry.action);
+    }
+  // A control that no longer holds what it held lets go of it at once.
+  down_.fill(false);
+  tapped_.fill(false);
+}
+
+void DesktopSource::SetControl(Control control, bool down) {
+  const size_t c = size_t(control);
+  if (control == Control::None || c >= kControls) return;
+  if (down && !down_[c] && reload_[c] && onReload) onReload();
+  down_[c] = down;
+  if (down) tapped_[c] = true;
 }
 
 void DesktopSource::SetKey(Key key, bool down) {
-  bool& state = keys_[size_t(key)];
-  if (key == Key::R && down && !state && onReload) onReload();
-  state = down;
-  if (down) keyTapped_[size_t(key)] = true;
+  if (key < Key::Count) SetControl(kKeyControls[size_t(key)], down);
 }
 
 void DesktopSource::SetMouseButton(MouseButton button, bool down) {
-  mouse_[size_t(button)] = down;
-  if (down) mouseTapped_[size_t(button)] = true;
+  SetControl(button == MouseButton::Left ? Control::MouseLeft : Control::MouseRight, down);
 }
 void DesktopSource::AddMouseMotion(float dx, float dy) {
   mouseDx_ += dx;
@@ -68,10 +84,8 @@ void DesktopSource::SetPadButton(PadButton button, bool down) {
 }
 
 void DesktopSource::ReleaseAll() {
-  keys_.fill(false);
-  mouse_.fill(false);
-  keyTapped_.fill(false);
-  mouseTapped_.fill(false);
+  down_.fill(false);
+  tapped_.fill(false);
   pad_.fill(0.0f);
   dpad_.fill(false);
   mouseDx_ = mouseDy_ = wheel_ = 0.0f;
@@ -80,32 +94,29 @@ void DesktopSource::ReleaseAll() {
 void DesktopSource::Contribute(Contribution& frame) {
   // A key or button that went down counts for this frame even if it came up
   // again before the frame (a quick click or tap).
-  auto key = [this](Key k) { return keys_[size_t(k)] || keyTapped_[size_t(k)]; };
-  for (size_t k = 0; k < keys_.size(); ++k)
-    if (key(Key(k))) frame.Hold(keyButton_[k]);
-  const bool forward = key(Key::W) || key(Key::Up);
-  const bool back = key(Key::S) || key(Key::Down);
-  const bool left = key(Key::A) || key(Key::Left);
-  const bool right = key(Key::D) || key(Key::Right);
-  if (forward) frame.Hold(forward_);
-  if (back) frame.Hold(back_);
-  if (left) frame.Hold(left_);
-  if (right) frame.Hold(right_);
+  bool forward = false, back = false, left = false, right = false;
+  for (size_t c = 0; c < kControls; ++c) {
+    if (!down_[c] && !tapped_[c]) continue;
+    const ButtonId button = button_[c];
+    if (button == kMissing) continue;
+    frame.Hold(button);
+    forward |= button == forward_;
+    back |= button == back_;
+    left |= button == left_;
+    right |= button == right_;
+  }
+  tapped_.fill(false);
   frame.DigitalAxis(moveY_, float(forward) - float(back));
   frame.DigitalAxis(moveX_, float(right) - float(left));
-  auto mouse = [this](MouseButton b) { return mouse_[size_t(b)] || mouseTapped_[size_t(b)]; };
-  if (mouse(MouseButton::Left)) frame.Hold(fire_);
-  if (mouse(MouseButton::Right)) frame.Hold(zoom_);
-  keyTapped_.fill(false);
-  mouseTapped_.fill(false);
+  const float pitch = invertLook ? -1.0f : 1.0f;
   frame.Axis(mouseX_, mouseDx_ * mouseSensitivity);
-  frame.Axis(mouseY_, mouseDy_ * mouseSensitivity);
+  frame.Axis(mouseY_, mouseDy_ * mouseSensitivity * pitch);
   frame.Axis(wheelAxis_, wheel_);
   mouseDx_ = mouseDy_ = wheel_ = 0.0f;  // motion is per frame
   frame.Axis(moveX_, pad_[size_t(PadAxis::LeftX)]);
   frame.Axis(moveY_, pad_[size_t(PadAxis::LeftY)]);
-  frame.Axis(lookX_, pad_[size_t(PadAxis::RightX)]);
-  frame.Axis(lookY_, pad_[size_t(PadAxis::RightY)]);
+  frame.Axis(lookX_, pad_[size_t(PadAxis::RightX)] * padLookSensitivity);
+  frame.Axis(lookY_, pad_[size_t(PadAxis::RightY)] * padLookSensitivity * pitch);
   frame.Axis(leftTrigger_, pad_[size_t(PadAxis::LeftTrigger)]);
   frame.Axis(rightTrigger_, pad_[size_t(PadAxis::RightTrigger)]);
   frame.Axis(dpadX_, float(dpad_[size_t(PadButton::DpadRight)]) -

@@ -17,8 +17,13 @@ class Window {
   // OpenGL 3.3.
   static std::unique_ptr<Window> Open(const std::string& title, int width, int height,
                                       std::string* error);
-  // Draws as fast as it can instead of in step with the display (benchmarks).
+  // Draws as fast as it can instead of in step with the display (benchmarks,
+  // or vertical sync switched off).
   void SetFreeRunning(bool free);
+  // Full screen at the desktop's resolution, or back to a window.
+  void SetFullScreen(bool on);
+  // The size of the window when it is not full screen.
+  void SetSize(int width, int height);
   ~Window();
 
   // Calls `handle` for each pending event (after ImGui has seen it); false
