@@ -16,6 +16,8 @@ std::vector<ls::SceneEntry> BuildTable() {
       {scenes::kCampaign, BuildCampaign},
       {scenes::kGamePlayNight, BuildPendingScreen},
       {kProvingGround, BuildProvingGround},
+      {kPellanOnly, BuildPellanOnly},
+      {kKorvOnly, BuildKorvOnly},
   };
 }
 

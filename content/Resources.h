@@ -4,8 +4,8 @@
 
 namespace content {
 
-// The kill-reward effects "50", "100", … "300": a floating amount that
-// rises and removes itself.
+// The kill-reward effects "50", "100", … "300": an amount on a canvas of its
+// own that floats up and fades, then goes with its canvas.
 void RegisterResources(ls::Engine& engine);
 
 }  // namespace content

@@ -1,20 +1,39 @@
 #include "content/prefabs/CutScene.h"
 
+#include <algorithm>
+
+#include <glm/glm.hpp>
+
 #include "content/scenes/Pieces.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "game/controls/CameraHelpers.h"
 
 namespace content {
 
 CutScene BuildCutScene(ls::SceneObject& parent, std::string name, glm::vec3 from, glm::vec3 at,
-                       const char* operation, float length, const CutSceneCast& cast) {
+                       const char* operation, float length, const CutSceneCast& cast,
+                       CutSceneMotion motion) {
   CutScene built;
+  ls::SceneObject& focus = parent.CreateChild(name + " Focus");
+  focus.transform().localPosition = at;
   ls::SceneObject& view = parent.CreateChild(std::move(name));
   built.view = &view;
   view.AddComponent<ls::Camera>()->depth = 1;
   view.transform().localPosition = from;
-  view.transform().LookAt(at);
+  view.transform().LookAt(focus.transform().position());
   view.SetActive(false);
+  auto* camera_motion = view.AddComponent<CamRotate>();
+  camera_motion->RotateAroundObject = &focus;
+  if (motion == CutSceneMotion::Orbit) {
+    camera_motion->RotateObject = true;
+    camera_motion->speed = kCutSceneOrbitSpeed;
+    camera_motion->RotateAxis = {0, 1, 0};
+  } else {
+    camera_motion->MoveObject = true;
+    camera_motion->Offset = (at - from) * 0.5f;  // the goal: halfway in
+    camera_motion->followSpeed = glm::length(at - from) * 0.5f / std::max(length, 1.0f);
+  }
 
   auto* cut = view.AddComponent<cutScene>();
   built.cut = cut;

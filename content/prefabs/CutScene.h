@@ -28,9 +28,19 @@ struct CutScene {
   ls::Button* skip = nullptr;  // "Canvas/SkipBtn"
 };
 
+// How the camera of a cut scene moves while it plays.
+enum class CutSceneMotion {
+  Orbit,     // circles the place it looks at, slowly
+  Approach,  // closes in on it, halfway
+};
+inline constexpr float kCutSceneOrbitSpeed = 6.0f;  // degrees per second
+
 // A cut scene at `from` looking at `at`, ended by the cutScene's `operation`
 // ("Skip", "SkipSecond", "LevelComplete") after `length` seconds or a skip.
+// The place it looks at is a sibling "<name> Focus" that the camera's
+// CamRotate turns about or closes in on.
 CutScene BuildCutScene(ls::SceneObject& parent, std::string name, glm::vec3 from, glm::vec3 at,
-                       const char* operation, float length, const CutSceneCast& cast);
+                       const char* operation, float length, const CutSceneCast& cast,
+                       CutSceneMotion motion = CutSceneMotion::Orbit);
 
 }  // namespace content

@@ -41,6 +41,7 @@ void AddCompletePanels(MissionPanels& panels, ls::SceneObject& canvas, ls::Compo
   panels.total = AddLabel(complete, "Total");
   ls::Button* reward_button = AddButton(complete, "DoubleReward", "Double your reward");
   reward_button->onClick.Add(mission, "DoubleCoinFun");
+  GuardVideoButton(reward_button, *mission->object());
   panels.doubleReward = reward_button->object();
   AddButton(complete, "NextBtn", "Next level")->onClick.Add(mission, "Next_Level");
   AddButton(complete, "RestartBtn", "Play again")->onClick.Add(mission, "Restart");
@@ -70,8 +71,12 @@ void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Componen
   panels.reviveRing = ring;
   auto* revive = offer.AddComponent<Revive>();
   revive->reviveSlider = ring;
-  AddButton(offer, "WatchBtn", "Watch a video to revive")->onClick.Add(revive, "Revive_OnFail");
-  AddButton(offer, "ReviveBtn", "Revive")->onClick.Add(revive, "ReviveAd");
+  ls::Button* watch = AddButton(offer, "WatchBtn", "Watch a video to revive");
+  watch->onClick.Add(revive, "Revive_OnFail");
+  GuardVideoButton(watch, *mission->object());
+  ls::Button* revive_button = AddButton(offer, "ReviveBtn", "Revive");
+  revive_button->onClick.Add(revive, "ReviveAd");
+  GuardVideoButton(revive_button, *mission->object());
   panels.failed = &failed;
 }
 

@@ -15,8 +15,10 @@
 #include "engine/Ui.h"
 #include "game/actors/ZombieDied.h"
 #include "game/controls/BulletSlowMotion.h"
+#include "game/controls/CameraHelpers.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/LevelCheckPoints.h"
+#include "game/profile/Progression.h"
 
 namespace content {
 namespace {
@@ -103,9 +105,10 @@ void BuildCutScenes(GamePlay& play, ls::SceneObject& parent, const DayMission& m
               .view;
   }
   const glm::vec3 last_goal = mission.levels.back().goal;
-  character->CutSceneLast = BuildCutScene(parent, "Final", last_goal + glm::vec3(0, 3, -8),
-                                          last_goal, "LevelComplete", lengths.final, cast)
-                                .view;
+  character->CutSceneLast =
+      BuildCutScene(parent, "Final", last_goal + glm::vec3(0, 3, -8), last_goal, "LevelComplete",
+                    lengths.final, cast, CutSceneMotion::Approach)
+          .view;
 }
 
 // The soldier the last level's end shows, and the ambience, both hidden.
@@ -154,6 +157,35 @@ void WirePanels(GamePlay& play, const MissionPanels& panels) {
   play.RATE_US_DAILOG = panels.rateUs;
 }
 
+// What each level's note says as play starts; the first level's note also
+// stages the aim and shoot hints, which its opening's cutScene knows of.
+void BuildOpeningNotes(GamePlay& play, ls::SceneObject& screen, const DayMission& mission) {
+  std::vector<ls::SceneObject*> openings;
+  std::vector<std::string> captions;
+  const bool campaign = mission.mode == progression::kCampaign;
+  for (size_t i = 0; i < mission.levels.size(); ++i) {
+    openings.push_back(play.LevelDetails[i].CutScenes.get());
+    const std::string n = std::to_string(i + 1);
+    captions.push_back(campaign ? "Chapter " + n + ": take down " +
+                                      std::to_string(mission.levels[i].killTarget) + " of them"
+                                : "Level " + n + ": clear their positions");
+  }
+  const LevelIntro intro = BuildLevelIntro(screen, openings, captions);
+  if (auto* first = openings.front()->GetComponent<cutScene>()) {
+    first->aimText = intro.aimText;
+    first->shootText = intro.shootText;
+  }
+}
+
+// Enemies keep facing the player; the commando turns to the player as he shows.
+void FaceThePlayer(GamePlay& play, const PlayerRig& rig) {
+  for (const auto& group : play.Zombies)
+    for (int e = 0; e < group->transform().childCount(); ++e)
+      group->transform().GetChild(e)->object().AddComponent<TargetLook>();
+  auto* turn = play.Soldier->AddComponent<RotateTowards>();
+  turn->target = rig.player;
+}
+
 void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   const Loadout& loadout = Data().loadout;
   ls::NavMeshSurface* surface = BuildWorld(scene);
@@ -165,6 +197,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   const LevelParents parents = BuildLevelParents(scene);
   BuildLevels(*play, parents, mission, rig, kill_rewards, objective);
   BuildSoldierAndAmbience(scene, *play);
+  FaceThePlayer(*play, rig);
 
   const MissionScreen screen = BuildMissionScreen(scene, play, rig, loadout.shopGuns);
   WireScreen(*play, screen, kill_rewards, objective);
@@ -173,6 +206,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   // cutScene: a skip button, or its own end.
   const CutSceneCast cast{screen.canvas, screen.mainCanvas, play->Soldier.get()};
   BuildCutScenes(*play, *parents.cutScenes, mission, cast, rig.character);
+  BuildOpeningNotes(*play, *screen.canvas, mission);
   // The mission screen shows once the opening hands over.
   screen.canvas->SetActive(false);
 

@@ -12,6 +12,7 @@
 #include "game/frontend/ShownWhileOthersHidden.h"
 #include "game/profile/Progression.h"
 #include "game/profile/Scenes.h"
+#include "game/ui/Highlighimages.h"
 
 namespace content {
 namespace {
@@ -53,6 +54,9 @@ struct TileArrays {
 // Choosing an unlocked level shows the way on (`go_on`).
 void BuildTiles(ls::SceneObject& panel, Level_Selection* screen, int count, const char* word,
                 const char* select, TileArrays tiles, ls::SceneObject& go_on) {
+  // The row's marker: one highlight up, the tile pressed last. It sits on the
+  // screen's controller, which is live from the first frame.
+  auto* marker = screen->object()->AddComponent<Highlighimages>();
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i + 1);
     const float column = float(i % 5) - 2.0f;
@@ -71,6 +75,8 @@ void BuildTiles(ls::SceneObject& panel, Level_Selection* screen, int count, cons
     ls::SceneObject& highlight = tile.CreateChild("Highlight");
     highlight.AddComponent<ls::Label>()->text = "> Chosen <";
     highlight.SetActive(false);
+    marker->images.push_back(&highlight);
+    number->onClick.Add(marker, "Click", i);
     // The way on shows once a level is chosen: its highlight is then up.
     number->onClick.AddListener(
         [chosen = ls::Ref<ls::SceneObject>(&highlight), next = ls::Ref<ls::SceneObject>(&go_on)] {
@@ -127,7 +133,9 @@ void BuildModePanel(ls::SceneObject& canvas, Level_Selection* screen, ls::SceneO
   ls::SceneObject& back = Group(panel, "Back", {0, 1}, {0, 1}, {16, -16});
   AddButton(back, "BackBtn", "Back")->onClick.Add(screen, "Back2Main");
   ls::SceneObject& more = Group(panel, "MoreGames", {1, 1}, {1, 1}, {-16, -16});
-  AddButton(more, "VideoBtn", "Watch a video")->onClick.Add(screen, "RewardVideo");
+  ls::Button* video = AddButton(more, "VideoBtn", "Watch a video");
+  video->onClick.Add(screen, "RewardVideo");
+  GuardVideoButton(video, *screen->object());
   AddButton(more, "NewMissionsBtn", "New missions")->onClick.Add(screen, "NewMissions");
   AddButton(more, "VantorBtn", "Vantor")->onClick.Add(screen, "VantorAdLink");
   AddButton(more, "KelmridgeBtn", "Kelmridge")->onClick.Add(screen, "KelmridgeAdLink");

@@ -2,7 +2,10 @@
 // choice and the play button in the middle, settings, videos and store
 // pages along the bottom, and the menu's dialogs (story, settings, health,
 // exit), each a window of its own in the middle.
+#include <cmath>
 #include <iterator>
+
+#include <glm/glm.hpp>
 
 #include "content/GameData.h"
 #include "content/scenes/DesktopSettingsDialog.h"
@@ -10,12 +13,18 @@
 #include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Lighting.h"
 #include "engine/Ui.h"
+#include "game/controls/CameraHelpers.h"
 #include "game/frontend/MainMenus.h"
 #include "game/frontend/Sound.h"
+#include "game/ui/ButtonAutoEnableDisable.h"
 
 namespace content {
 namespace {
+
+// How fast the menu's camera circles the showcase, in degrees per second.
+constexpr float kShowcaseOrbitSpeed = 12.0f;
 
 // Web pages the menu opens (settings of the scene); store pages are the
 // store's prefix followed by a game's identifier (content/data/store.json).
@@ -86,7 +95,9 @@ void BuildChoices(ls::SceneObject& canvas, MainMenus* menu) {
 void BuildBottomBar(ls::SceneObject& canvas, MainMenus* menu) {
   ls::SceneObject& left = Group(canvas, "Options", {0, 1}, {0, 1}, {16, -16});
   AddButton(left, "SettingsBtn", "Settings")->onClick.Add(menu, "ShowSettingsPanel");
-  AddButton(left, "VideoBtn", "Watch a video")->onClick.Add(menu, "RewardVideo");
+  ls::Button* video = AddButton(left, "VideoBtn", "Watch a video");
+  video->onClick.Add(menu, "RewardVideo");
+  video->object()->AddComponent<ButtonAutoEnableDisable>();  // one press, one video
   AddButton(left, "RateBtn", "Rate us")->onClick.Add(menu, "Rate_Us");
   AddButton(left, "NewsBtn", "News")->onClick.Add(menu, "GAME_Link", kNewsPage);
   ls::SceneObject& right = Group(canvas, "MoreGames", {1, 1}, {1, 1}, {-16, -16});
@@ -184,10 +195,42 @@ ls::SceneObject& BuildMenuMusicTemplate(ls::Scene& scene) {
   return music;
 }
 
+// Behind the menu, a sniper on a rock with the rifle, which the menu's
+// camera circles.
+ls::SceneObject& BuildShowcase(ls::Scene& scene) {
+  ls::SceneObject& showcase = scene.CreateObject("Showcase");
+  Shape(showcase, "Ground", ls::Primitive::Plane, {0, 0, 0}, {60, 1, 60}, {0.36f, 0.42f, 0.27f, 1});
+  Shape(showcase, "Rock", ls::Primitive::Box, {0, 0.4f, 0}, {2.4f, 0.8f, 1.8f},
+        {0.45f, 0.43f, 0.4f, 1});
+  Shape(showcase, "Body", ls::Primitive::Capsule, {0, 1.65f, 0}, {0.6f, 1.7f, 0.6f},
+        {0.3f, 0.35f, 0.22f, 1});
+  Shape(showcase, "Head", ls::Primitive::Sphere, {0, 2.65f, 0}, {0.32f, 0.32f, 0.32f},
+        {0.85f, 0.68f, 0.52f, 1});
+  Shape(showcase, "Rifle", ls::Primitive::Box, {0.3f, 2.1f, 0.5f}, {0.08f, 0.1f, 1.4f},
+        {0.12f, 0.12f, 0.12f, 1});
+  // Trees round about, unevenly, so that the view changes all the way round.
+  const float trees[][2] = {{20, 14}, {75, 11}, {150, 16}, {205, 12}, {260, 15}, {325, 10}};
+  for (size_t t = 0; t < std::size(trees); ++t) {
+    const float a = glm::radians(trees[t][0]), r = trees[t][1];
+    Shape(showcase, "Tree " + std::to_string(t + 1), ls::Primitive::Cylinder,
+          {std::cos(a) * r, 3.0f, std::sin(a) * r}, {0.8f, 6.0f, 0.8f}, {0.2f, 0.33f, 0.18f, 1});
+  }
+  return showcase;
+}
+
 void BuildMainMenu(ls::Scene& scene) {
   ls::SceneObject& camera = scene.CreateObject("Main Camera");
   camera.tag = "MainCamera";
   camera.AddComponent<ls::Camera>();
+  ls::SceneObject& showcase = BuildShowcase(scene);
+  // Looking past the sniper, so that he stands to the right of the menu's
+  // buttons; the orbit keeps him there.
+  camera.transform().localPosition = {0, 3.0f, -7.5f};
+  camera.transform().LookAt(glm::vec3(-2.6f, 2.0f, 0));
+  auto* orbit = camera.AddComponent<cameraRotate>();
+  orbit->roteAround = &showcase;
+  orbit->angle = kShowcaseOrbitSpeed;
+  scene.CreateObject("Daylight").AddComponent<ls::SceneLighting>();
   ls::SceneObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<ls::Canvas>();
   auto* menu = scene.CreateObject("MenuController").AddComponent<MainMenus>();

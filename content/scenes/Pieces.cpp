@@ -1,5 +1,7 @@
 #include "content/scenes/Pieces.h"
 
+#include "game/ui/ButtonAutoEnableDisable.h"
+
 namespace content {
 
 ls::SceneObject& Shape(ls::SceneObject& parent, std::string name, ls::Primitive primitive,
@@ -64,6 +66,16 @@ ls::Collider* Volume(ls::SceneObject& o, glm::vec3 size) {
   volume->size = size;
   volume->center = {0.0f, size.y * 0.5f, 0.0f};
   return volume;
+}
+
+ls::Button* GuardVideoButton(ls::Button* button, ls::SceneObject& keeper) {
+  auto* guard = keeper.GetComponent<ButtonAutoEnableDisable>();
+  if (!guard) {
+    guard = keeper.AddComponent<ButtonAutoEnableDisable>();
+    guard->autoConfigure = false;
+  }
+  button->onClick.AddObjectArgument(guard, "ButtonClick", button);
+  return button;
 }
 
 }  // namespace content

@@ -24,6 +24,12 @@ ls::Button* AddButton(ls::SceneObject& parent, std::string name, std::string cap
 // Puts a widget on the screen (see ls::RectLayout).
 void Place(ls::SceneObject& o, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset = {0, 0});
 
+// Guards a rewarded-video button against a second press: for two seconds
+// after a press it is not interactive. The guard sits on `keeper`, an object
+// that stays active, so a button hidden within those seconds (its dialog
+// closed) is interactive again when it shows next.
+ls::Button* GuardVideoButton(ls::Button* button, ls::SceneObject& keeper);
+
 // A solid collider the size of the object's shape.
 ls::Collider* Solid(ls::SceneObject& o);
 // A trigger volume: a box of that size standing on the object's origin.

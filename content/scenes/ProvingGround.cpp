@@ -5,10 +5,35 @@
 #include "content/scenes/Scenes.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
+#include "engine/Tween.h"
 #include "engine/Ui.h"
+#include "game/controls/CameraHelpers.h"
 #include "game/sandbox/RangeClock.h"
 
 namespace content {
+namespace {
+
+constexpr float kDropHeight = 40.0f;   // metres above the range
+constexpr float kDropSeconds = 16.0f;  // scaled seconds to the ground
+
+// A crate under its parachute, coming down over the range: near the ground
+// it lets the parachute go, raises dust and stands on its own.
+void BuildSupplyDrop(ls::SceneObject& range) {
+  ls::SceneObject& drop = range.CreateChild("SupplyDrop");
+  drop.transform().localPosition = {3.0f, kDropHeight, 12.0f};
+  Shape(drop, "Crate", ls::Primitive::Box, {0, 0, 0}, {1, 1, 1}, {0.45f, 0.35f, 0.2f, 1});
+  ls::SceneObject& chute = Shape(drop, "Parachute", ls::Primitive::Sphere, {0, 3.5f, 0},
+                                 {3.5f, 1.2f, 3.5f}, {0.85f, 0.85f, 0.8f, 1});
+  ls::SceneObject& dust = Shape(drop, "Dust", ls::Primitive::Sphere, {0, -0.4f, 0},
+                                {2.5f, 0.6f, 2.5f}, {0.6f, 0.55f, 0.45f, 1});
+  dust.SetActive(false);
+  auto* landing = drop.AddComponent<GroundDetection>();
+  landing->Objects = {&chute};
+  landing->Smoke = &dust;
+  ls::Tweens::MoveBy(drop, {0, 0.5f - kDropHeight, 0}, kDropSeconds, ls::Ease::Linear);
+}
+
+}  // namespace
 
 void BuildProvingGround(ls::Scene& scene) {
   ls::SceneObject& camera = scene.CreateObject("Main Camera");
@@ -20,11 +45,14 @@ void BuildProvingGround(ls::Scene& scene) {
   scene.CreateObject("Lighting").AddComponent<ls::SceneLighting>()->SetNight();
   ls::SceneObject& range = scene.CreateObject("Range");
   auto* clock = range.AddComponent<RangeClock>();
-  Shape(range, "Ground", ls::Primitive::Plane, {0, 0, 20}, {80, 1, 80}, {0.35f, 0.42f, 0.3f, 1});
+  Solid(Shape(range, "Ground", ls::Primitive::Plane, {0, 0, 20}, {80, 1, 80},
+              {0.35f, 0.42f, 0.3f, 1}));
   for (int t = 0; t < 3; ++t)
     Shape(range, "Target", ls::Primitive::Box,
           {-6.0f + 6.0f * float(t), 1.0f, 15.0f + 10.0f * float(t)}, {1, 2, 0.2f},
           {0.8f, 0.75f, 0.6f, 1});
+
+  BuildSupplyDrop(range);
 
   ls::SceneObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<ls::Canvas>();

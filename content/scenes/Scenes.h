@@ -13,6 +13,8 @@ void BuildPrivacyGate(ls::Scene& scene);     // "PrivacyPolicy", with the ad med
 void BuildMainMenu(ls::Scene& scene);        // "MainMenu"
 void BuildLevelSelection(ls::Scene& scene);  // "LevelSelection 1"
 void BuildProvingGround(ls::Scene& scene);
+void BuildPellanOnly(ls::Scene& scene);     // "PellanOnly", network P's caller alone
+void BuildKorvOnly(ls::Scene& scene);       // "KorvOnly", network K's shell alone
 void BuildSniperShop(ls::Scene& scene);     // "SniperShop"
 void BuildInventory(ls::Scene& scene);      // "Inventory"
 

@@ -95,7 +95,9 @@ void BuildTopBar(ls::SceneObject& canvas, GunSelection* shop, ls::SceneObject& m
   AddButton(bar, "MedalsBtn", "Exchange medals")->onClick.AddListener([dialog] {
     if (dialog) dialog->SetActive(true);
   });
-  AddButton(bar, "VideoBtn", "Watch a video: +500 cash")->onClick.Add(shop, "RewardVideo");
+  ls::Button* video = AddButton(bar, "VideoBtn", "Watch a video: +500 cash");
+  video->onClick.Add(shop, "RewardVideo");
+  GuardVideoButton(video, *shop->object());
 }
 
 // Rifle i's entry of the catalogue: its button and its marks.
@@ -190,7 +192,9 @@ void BuildBottomBar(ls::SceneObject& canvas, GunSelection* shop,
 void BuildPanels(ls::SceneObject& canvas, GunSelection* shop, ls::SceneObject& medal_dialog) {
   ls::SceneObject& no_cash = Panel(canvas, "NotEnoughCash");
   AddLabel(no_cash, "Text", "You do not have enough cash for this.");
-  AddButton(no_cash, "VideoBtn", "Watch a video: +500 cash")->onClick.Add(shop, "RewardVideo");
+  ls::Button* video = AddButton(no_cash, "VideoBtn", "Watch a video: +500 cash");
+  video->onClick.Add(shop, "RewardVideo");
+  GuardVideoButton(video, *shop->object());
   AddCloseButton(no_cash);
   shop->noCashPanel = &no_cash;
   ls::SceneObject& full = Panel(canvas, "FullyUpgraded");

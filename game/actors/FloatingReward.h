@@ -1,12 +1,11 @@
 #pragma once
 #include "engine/Behaviour.h"
 
-// The floating amount of a kill reward: rises, then removes itself.
+// The amount of a kill reward fading out as it floats (textanim floats it
+// and removes it): its label goes from opaque to clear over `lifetime`.
 class FloatingReward : public ls::Behaviour {
  public:
-  float riseSpeed = 1.0f;  // metres per second
-  float lifetime = 1.5f;   // seconds
+  float lifetime = 2.0f;  // scaled seconds
   void Start() override;
-  void Update() override;
   static void Describe(ls::ClassBuilder<FloatingReward>& c);
 };

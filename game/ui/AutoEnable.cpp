@@ -27,6 +27,9 @@ ls::TimedSequence AutoEnable::EnableLater() {
 
 void AutoEnable::OnDisable() {
   if (enableType != EnableType::OnDeactivate) return;
+  // Removed (its scene unloading, or destroyed) is not switched off: nothing
+  // is switched on in a scene that is going.
+  if (object()->destroyPending()) return;
   const bool level_ok = !useLevelwise || (enableAfterward ? CurrentLevel() > LevelNumber
                                                           : CurrentLevel() == LevelNumber);
   if (level_ok && enablObject) enablObject->SetActive(true);

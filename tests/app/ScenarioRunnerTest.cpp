@@ -5,6 +5,7 @@
 
 #include "app/GameApp.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "content/BuildTable.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 
@@ -66,16 +67,18 @@ TEST(ScenarioRunner, FailedCheckStopsWithStatusOneAndSaysWhatItExpected) {
 }
 
 TEST(ScenarioRunner, LineThatCannotRunStopsWithStatusTwoAndTheReason) {
+  const std::string no_scene_40 = "no scene at build position 40 (the build table has " +
+                                  std::to_string(content::BuildTable().size()) + ")";
   struct Case {
     const char* line;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {"fly away", "unknown command fly"},
       {"get Nope.field", "unknown type Nope"},
       {"get RangeClock.nofield", "RangeClock has no field nofield"},
       {"press Nowhere/Button", "no object Nowhere in the scene"},
       {"load Nowhere", "unknown scene Nowhere"},
-      {"load #40", "no scene at build position 40 (the build table has 9)"},
+      {"load #40", no_scene_40},
       {"set RangeClock.roundSeconds 2.5",
        "cannot set RangeClock.roundSeconds: expected an integer, got \"2.5\""},
       {"call RangeClock.Pause 3", "RangeClock.Pause takes 0 argument(s), got 1"},

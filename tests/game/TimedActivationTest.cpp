@@ -118,4 +118,40 @@ TEST_F(TimedActivationTest, AGuardedButtonWaitsForScaledTime) {
   EXPECT_EQ(presses, 2);
 }
 
+TEST_F(TimedActivationTest, ARemovedObjectIsNotSwitchedOff) {
+  ls::SceneObject *target = nullptr, *stage = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    target = &s.CreateObject("Note");
+    target->SetActive(false);
+    stage = &s.CreateObject("Opening");
+    auto* auto_enable = stage->AddComponent<AutoEnable>();
+    auto_enable->enableType = EnableType::OnDeactivate;
+    auto_enable->enablObject = target;
+  });
+  engine->Destroy(stage);
+  Frames(1);
+  EXPECT_FALSE(target->activeSelf());
+}
+
+// A guard beside the screen (not on the button) outlives a dialog that
+// closes while its button is guarded.
+TEST_F(TimedActivationTest, AGuardBesideTheButtonOutlivesItsDialog) {
+  ls::Button* video = nullptr;
+  ls::SceneObject* dialog = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    auto* guard = s.CreateObject("Screen").AddComponent<ButtonAutoEnableDisable>();
+    guard->autoConfigure = false;
+    dialog = &s.CreateObject("Dialog");
+    video = dialog->CreateChild("VideoBtn").AddComponent<ls::Button>();
+    video->onClick.AddObjectArgument(guard, "ButtonClick", video);
+  });
+  Frames(1);
+  EXPECT_TRUE(video->Press());
+  EXPECT_FALSE(video->interactable);
+  dialog->SetActive(false);
+  Seconds(2.1);
+  dialog->SetActive(true);
+  EXPECT_TRUE(video->interactable);
+}
+
 }  // namespace

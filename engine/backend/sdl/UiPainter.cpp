@@ -90,7 +90,16 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels,
   }
   if (Label* label = ShownLabel(o)) {
     ImGui::NewLine();
+    // A label of its own colour (a fading reward) is drawn in it; a playing
+    // interface animation (a hint) pulses it.
+    glm::vec4 colour = label->color;
+    if (const UiAnimation* pulse = o.GetComponent<UiAnimation>(); pulse && pulse->playing)
+      colour.a *= 0.6f + 0.4f * float(std::cos(ImGui::GetTime() * 4.0));
+    const bool tinted = colour != glm::vec4(1.0f);
+    if (tinted)
+      ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(colour.r, colour.g, colour.b, colour.a));
     ImGui::TextUnformatted(Displayable(label->text).c_str());
+    if (tinted) ImGui::PopStyleColor();
   }
   if (Image* image = ShownRing(o)) {
     ImGui::NewLine();
@@ -144,7 +153,9 @@ void DrawPlaced(const Placed& p, bool clicks, std::vector<SceneObject*>& panels,
   ImGui::SetNextWindowPos(at, ImGuiCond_Always, ImVec2(l.pivot.x, l.pivot.y));
   if (l.size.x > 0.0f)
     ImGui::SetNextWindowSize(ImVec2(l.size.x * scale, l.size.y * scale), ImGuiCond_Always);
-  ImGui::SetNextWindowBgAlpha(0.3f);
+  // A label fading out (a kill reward's amount) takes its backing with it.
+  const Label* own = p.object->GetComponent<Label>();
+  ImGui::SetNextWindowBgAlpha(0.3f * (own ? own->color.a : 1.0f));
   const std::string id = p.object->name + "##" + std::to_string(p.object->slot());
   ImGui::Begin(id.c_str(), nullptr,
                kFixedWindow | BackgroundFlag(*p.object) |
