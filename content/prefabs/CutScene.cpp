@@ -7,7 +7,7 @@
 #include "content/scenes/Pieces.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
-#include "game/controls/CameraHelpers.h"
+#include "game/controls/CamRotate.h"
 
 namespace content {
 

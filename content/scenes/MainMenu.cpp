@@ -15,7 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
 #include "engine/Ui.h"
-#include "game/controls/CameraHelpers.h"
+#include "game/controls/cameraRotate.h"
 #include "game/frontend/MainMenus.h"
 #include "game/frontend/Sound.h"
 #include "game/ui/ButtonAutoEnableDisable.h"

@@ -7,7 +7,7 @@
 #include "engine/Lighting.h"
 #include "engine/Tween.h"
 #include "engine/Ui.h"
-#include "game/controls/CameraHelpers.h"
+#include "game/controls/GroundDetection.h"
 #include "game/sandbox/RangeClock.h"
 
 namespace content {

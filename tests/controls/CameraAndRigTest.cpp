@@ -7,7 +7,12 @@
 
 #include "engine/Physics.h"
 #include "engine/physics/BulletPhysics.h"
-#include "game/controls/CameraHelpers.h"
+#include "game/controls/CamRotate.h"
+#include "game/controls/CameraFollowRotate.h"
+#include "game/controls/GroundDetection.h"
+#include "game/controls/RotateTowards.h"
+#include "game/controls/TargetLook.h"
+#include "game/controls/cameraRotate.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -39,14 +44,14 @@ TEST(RotateTowardsMath, TurnsByAtMostTheStepAndKeepsTheLength) {
   }
 }
 
-class CameraHelpersTest : public ls::testing::EngineFixture {
+class CameraAndRigTest : public ls::testing::EngineFixture {
  protected:
-  CameraHelpersTest() { engine->SetPhysics(&physics); }
-  ~CameraHelpersTest() override { engine.reset(); }
+  CameraAndRigTest() { engine->SetPhysics(&physics); }
+  ~CameraAndRigTest() override { engine.reset(); }
   ls::BulletPhysics physics;
 };
 
-TEST_F(CameraHelpersTest, AnOrbitKeepsItsDistanceAndSpeedAndStopsInAPause) {
+TEST_F(CameraAndRigTest, AnOrbitKeepsItsDistanceAndSpeedAndStopsInAPause) {
   ls::SceneObject* cam = nullptr;
   LoadScene([&](ls::Scene& s) {
     ls::SceneObject& subject = s.CreateObject("Subject");
@@ -68,7 +73,7 @@ TEST_F(CameraHelpersTest, AnOrbitKeepsItsDistanceAndSpeedAndStopsInAPause) {
   EXPECT_EQ(cam->transform().position(), held);
 }
 
-TEST_F(CameraHelpersTest, AnApproachRestsUntilItsGoalIsMoreThanMaxDistanceAway) {
+TEST_F(CameraAndRigTest, AnApproachRestsUntilItsGoalIsMoreThanMaxDistanceAway) {
   ls::SceneObject *cam = nullptr, *target = nullptr;
   CamRotate* approach = nullptr;
   LoadScene([&](ls::Scene& s) {
@@ -97,7 +102,7 @@ TEST_F(CameraHelpersTest, AnApproachRestsUntilItsGoalIsMoreThanMaxDistanceAway) 
   EXPECT_NEAR(glm::length(cam->transform().position() - glm::vec3(5.1f, 0, -2)), 0.0f, 1e-5f);
 }
 
-TEST_F(CameraHelpersTest, FacingTurnsAboutTheVerticalOnlyAndAtItsRate) {
+TEST_F(CameraAndRigTest, FacingTurnsAboutTheVerticalOnlyAndAtItsRate) {
   ls::SceneObject *looker = nullptr, *turner = nullptr, *player = nullptr;
   LoadScene([&](ls::Scene& s) {
     player = &s.CreateObject("Player");
@@ -128,7 +133,7 @@ TEST_F(CameraHelpersTest, FacingTurnsAboutTheVerticalOnlyAndAtItsRate) {
   EXPECT_NEAR(glm::dot(turner->transform().forward(), glm::vec3(0, 0, -1)), 1.0f, 1e-4f);
 }
 
-TEST_F(CameraHelpersTest, AFollowerLeavesItsParentAndKeepsItsOffset) {
+TEST_F(CameraAndRigTest, AFollowerLeavesItsParentAndKeepsItsOffset) {
   ls::SceneObject *cam = nullptr, *subject = nullptr;
   LoadScene([&](ls::Scene& s) {
     subject = &s.CreateObject("Jeep");
@@ -153,7 +158,7 @@ TEST_F(CameraHelpersTest, AFollowerLeavesItsParentAndKeepsItsOffset) {
   EXPECT_NEAR(Heading(cam->transform()), 0.0f, 1e-3f);
 }
 
-TEST_F(CameraHelpersTest, ALandingHappensOnceBelowThreeMetres) {
+TEST_F(CameraAndRigTest, ALandingHappensOnceBelowThreeMetres) {
   struct Case {
     float height;  // above the ground's top
     bool lands;
