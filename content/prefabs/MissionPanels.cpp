@@ -58,7 +58,8 @@ void AddCompletePanels(MissionPanels& panels, ls::SceneObject& canvas, ls::Compo
 
 // Level failed: the revive offer with its countdown ring, and behind it the
 // final view's way on.
-void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Component* mission) {
+void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Component* mission,
+                    const char* revive_operation) {
   ls::SceneObject& failed = Panel(canvas, "LevelFailed");
   ls::SceneObject& final_view = failed.CreateChild("FinalView");
   AddRetryButtons(final_view, mission);
@@ -70,21 +71,24 @@ void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Componen
   panels.reviveRing = ring;
   auto* revive = offer.AddComponent<Revive>();
   revive->reviveSlider = ring;
-  AddButton(offer, "WatchBtn", "Watch a video to revive")->onClick.Add(revive, "Revive_OnFail");
-  AddButton(offer, "ReviveBtn", "Revive")->onClick.Add(revive, "ReviveAd");
+  AddButton(offer, "WatchBtn", "Watch a video to revive")
+      ->onClick.Add(revive, revive_operation ? revive_operation : "Revive_OnFail");
+  AddButton(offer, "ReviveBtn", "Revive")
+      ->onClick.Add(revive, revive_operation ? revive_operation : "ReviveAd");
   panels.failed = &failed;
 }
 
 }  // namespace
 
-MissionPanels BuildMissionPanels(ls::SceneObject& canvas, ls::Component* mission) {
+MissionPanels BuildMissionPanels(ls::SceneObject& canvas, ls::Component* mission,
+                                 const char* revive_operation) {
   MissionPanels panels;
   AddPausePanel(panels, canvas, mission);
   AddCompletePanels(panels, canvas, mission);
   ls::SceneObject& time_over = Panel(canvas, "TimeOver");
   AddRetryButtons(time_over, mission);
   panels.timeOver = &time_over;
-  AddFailedPanel(panels, canvas, mission);
+  AddFailedPanel(panels, canvas, mission, revive_operation);
   ls::SceneObject& chase = Panel(canvas, "ChaseFailed");
   AddRetryButtons(chase, mission);
   panels.chaseFailed = &chase;
