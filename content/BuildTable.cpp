@@ -14,7 +14,7 @@ std::vector<ls::SceneEntry> BuildTable() {
       {scenes::kInventory, BuildInventory},
       {scenes::kGamePlay, BuildRescueMissions},
       {scenes::kCampaign, BuildCampaign},
-      {scenes::kGamePlayNight, BuildPendingScreen},
+      {scenes::kGamePlayNight, BuildNightMissions},
       {kProvingGround, BuildProvingGround},
       {kPellanOnly, BuildPellanOnly},
       {kKorvOnly, BuildKorvOnly},

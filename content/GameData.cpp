@@ -393,6 +393,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   data.enemyKinds = ReadEnemyKinds(top["enemyKinds"]);
   ReadLevelEnemyKinds(top["GamePlay"], data.rescue, data.enemyKinds);
   ReadLevelEnemyKinds(top["ComaignMode"], data.campaign, data.enemyKinds);
+  data.night = LoadNightMissions(folder, data.enemyKinds);
   const std::filesystem::path armory_file = folder / "armory.json";
   const json armory = ReadJson(armory_file);
   data.armory = ReadArmory(Node(armory, armory_file.string(), ""), data.loadout.shopGuns);

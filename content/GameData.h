@@ -9,6 +9,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/NightData.h"
+
 namespace content {
 
 struct DataError : std::runtime_error {
@@ -115,6 +117,7 @@ struct Armory {
 struct GameData {
   DayMission rescue;    // scene "GamePlay"
   DayMission campaign;  // scene "ComaignMode"
+  NightMission night;   // scene "GamePlayNM"
   Loadout loadout;
   std::vector<EnemyKind> enemyKinds;
   Armory armory;

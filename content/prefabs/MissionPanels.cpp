@@ -59,7 +59,8 @@ void AddCompletePanels(MissionPanels& panels, ls::SceneObject& canvas, ls::Compo
 
 // Level failed: the revive offer with its countdown ring, and behind it the
 // final view's way on.
-void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Component* mission) {
+void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Component* mission,
+                    const char* revive_operation) {
   ls::SceneObject& failed = Panel(canvas, "LevelFailed");
   ls::SceneObject& final_view = failed.CreateChild("FinalView");
   AddRetryButtons(final_view, mission);
@@ -72,24 +73,25 @@ void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Componen
   auto* revive = offer.AddComponent<Revive>();
   revive->reviveSlider = ring;
   ls::Button* watch = AddButton(offer, "WatchBtn", "Watch a video to revive");
-  watch->onClick.Add(revive, "Revive_OnFail");
+  watch->onClick.Add(revive, revive_operation ? revive_operation : "Revive_OnFail");
   GuardVideoButton(watch, *mission->object());
   ls::Button* revive_button = AddButton(offer, "ReviveBtn", "Revive");
-  revive_button->onClick.Add(revive, "ReviveAd");
+  revive_button->onClick.Add(revive, revive_operation ? revive_operation : "ReviveAd");
   GuardVideoButton(revive_button, *mission->object());
   panels.failed = &failed;
 }
 
 }  // namespace
 
-MissionPanels BuildMissionPanels(ls::SceneObject& canvas, ls::Component* mission) {
+MissionPanels BuildMissionPanels(ls::SceneObject& canvas, ls::Component* mission,
+                                 const char* revive_operation) {
   MissionPanels panels;
   AddPausePanel(panels, canvas, mission);
   AddCompletePanels(panels, canvas, mission);
   ls::SceneObject& time_over = Panel(canvas, "TimeOver");
   AddRetryButtons(time_over, mission);
   panels.timeOver = &time_over;
-  AddFailedPanel(panels, canvas, mission);
+  AddFailedPanel(panels, canvas, mission, revive_operation);
   ls::SceneObject& chase = Panel(canvas, "ChaseFailed");
   AddRetryButtons(chase, mission);
   panels.chaseFailed = &chase;

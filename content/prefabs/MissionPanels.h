@@ -27,6 +27,9 @@ struct MissionPanels {
 };
 
 // The panels on `canvas`, in that order, their buttons calling `mission`.
-MissionPanels BuildMissionPanels(ls::SceneObject& canvas, ls::Component* mission);
+// Both buttons of the revive offer call `revive_operation` of its Revive
+// when one is given (the night's "Revive_OnFail_night").
+MissionPanels BuildMissionPanels(ls::SceneObject& canvas, ls::Component* mission,
+                                 const char* revive_operation = nullptr);
 
 }  // namespace content
