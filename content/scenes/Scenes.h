@@ -9,7 +9,6 @@ namespace content {
 void BuildRescueMissions(ls::Scene& scene);  // "GamePlay"
 void BuildCampaign(ls::Scene& scene);        // "ComaignMode"
 void BuildNightMissions(ls::Scene& scene);   // "GamePlayNM"
-void BuildPendingScreen(ls::Scene& scene);   // a screen still to come
 void BuildPrivacyGate(ls::Scene& scene);     // "PrivacyPolicy", with the ad mediator
 void BuildMainMenu(ls::Scene& scene);        // "MainMenu"
 void BuildLevelSelection(ls::Scene& scene);  // "LevelSelection 1"
