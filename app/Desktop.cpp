@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,8 @@ bool DrawAdCard(int width, int height, double now) {
   // advert is up must not come out over it.
   ImGui::SetNextWindowFocus();
   ImGui::Begin("Advert", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+  // Over every screen's windows, even one that opened this very frame.
+  ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
   const char* what = p_rewarded       ? "Network P rewarded video"
                      : p_interstitial ? "Network P interstitial"
                                       : nullptr;
@@ -93,9 +96,19 @@ void DrawBanner(int width) {
   ImGui::End();
 }
 
+// Where a touch control sits in its row: by its place among its siblings,
+// so a control that hides (the zoom button while walking, jump and crouch in
+// the scope) leaves the others where the finger expects them.
+void PlaceTouchControl(const ls::SceneObject& control) {
+  const float slot = float(control.transform().GetSiblingIndex());
+  ImGui::SetCursorPos(ImVec2(8.0f + slot * 96.0f, 8.0f));
+}
+
 // The on-screen controls of a touch device, usable with the mouse: a stick
-// to drag, and buttons held while pressed.
-void DrawTouchControls(const ls::Engine& engine, int width, int height) {
+// to drag, and buttons held while pressed. Shown only while the screen is
+// being touched; a desktop played with the mouse and keyboard hides them.
+void DrawTouchControls(const ls::Engine& engine, int width, int height, bool shown) {
+  if (!shown) return;
   const auto buttons = engine.FindObjectsOfType<input::TouchButton>();
   const auto sticks = engine.FindObjectsOfType<input::TouchStick>();
   if (buttons.empty() && sticks.empty()) return;
@@ -105,6 +118,7 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
   ImGui::Begin("Touch", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
   for (input::TouchStick* stick : sticks) {
     ImGui::PushID(int(stick->slot()));
+    PlaceTouchControl(*stick->object());
     const ImVec2 size(90, 90);
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::InvisibleButton(stick->object()->name.c_str(), size);
@@ -126,6 +140,7 @@ void DrawTouchControls(const ls::Engine& engine, int width, int height) {
   // A button held while the pointer presses it: down and up follow it.
   auto held_button = [](auto& control, const std::string& caption, bool down) {
     ImGui::PushID(int(control.slot()));
+    PlaceTouchControl(*control.object());
     ImGui::Button(caption.c_str(), ImVec2(70, 40));
     if (ImGui::IsItemActive() != down) {
       if (ImGui::IsItemActive())
@@ -179,7 +194,7 @@ class DesktopOutput final : public ls::FrameOutput {
     const int w = window_.width(), h = window_.height();
     renderer_.Draw(engine_, w, h);
     const bool panel = painter_.Paint(engine_, w, h);
-    DrawTouchControls(engine_, w, h);
+    DrawTouchControls(engine_, w, h, touchShown_);
     DrawBanner(w);
     const bool card = DrawAdCard(w, h, window_.Seconds());
     wantsPointer_ = panel || card;
@@ -188,6 +203,8 @@ class DesktopOutput final : public ls::FrameOutput {
   // A panel or an advert is up: the player needs the pointer to answer it.
   bool wantsPointer() const { return wantsPointer_; }
   bool advertShown() const { return advertShown_; }
+  // The on-screen controls show while the player plays by touch.
+  void ShowTouchControls(bool shown) { touchShown_ = shown; }
 
  private:
   ls::Window& window_;
@@ -197,6 +214,7 @@ class DesktopOutput final : public ls::FrameOutput {
   ls::UiPainter painter_;
   bool wantsPointer_ = false;
   bool advertShown_ = false;
+  bool touchShown_ = false;
 };
 
 }  // namespace
@@ -228,6 +246,9 @@ int RunDesktop(const Options& options, GameApp& game) {
   ls::AudioOutput audio;
   DesktopOutput output(*window, renderer, engine, audio);
   engine.SetOutput(&output);
+  // A touch screen starts with its controls shown; the first key or click
+  // of a mouse puts them away.
+  output.ShowTouchControls(SDL_GetNumTouchDevices() > 0);
   input::DesktopSource desktop;
   game.input().AddSource(&desktop);
   desktop.onReload = [&engine] {
@@ -275,12 +296,19 @@ int RunDesktop(const Options& options, GameApp& game) {
   }
 
   bool captured = false;
-  bool world_click = false;  // a click with the pointer free, not yet placed
+  bool world_click = false;      // a click with the pointer free, not yet placed
+  bool capturing_click = false;  // that click's button is still down
   const double opened = window->Seconds();
   double last = opened;
   std::vector<double> frame_times;
   for (long frame = 1;; ++frame) {
     const bool open = window->Poll([&](const SDL_Event& e) {
+      // A touch brings the on-screen controls; the keyboard or a real mouse
+      // (not one a touch stands in for) puts them away.
+      if (e.type == SDL_FINGERDOWN) output.ShowTouchControls(true);
+      if (e.type == SDL_KEYDOWN ||
+          ((e.type == SDL_MOUSEBUTTONDOWN) && e.button.which != SDL_TOUCH_MOUSEID))
+        output.ShowTouchControls(false);
       switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -339,6 +367,8 @@ int RunDesktop(const Options& options, GameApp& game) {
             world_click = true;
             break;
           }
+          // The click that took the mouse ends here: it does not fire.
+          if (e.type == SDL_MOUSEBUTTONUP && std::exchange(capturing_click, false)) break;
           desktop.SetControl(control, e.type == SDL_MOUSEBUTTONDOWN);
           break;
         }
@@ -423,7 +453,9 @@ int RunDesktop(const Options& options, GameApp& game) {
     if (std::exchange(world_click, false) && !window->InterfaceHasMouse() &&
         engine.FindWithTag(tags::kPlayer)) {
       captured = true;
+      capturing_click = SDL_GetMouseState(nullptr, nullptr) != 0;  // still held down
       window->SetMouseCaptured(true);
+      desktop.ReleaseAll();
     }
     engine.RunFrame(dt);
     if (captured && output.wantsPointer()) {

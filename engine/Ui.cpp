@@ -38,7 +38,8 @@ void Slider::SetValueWithoutNotify(float v) {
 }
 
 void Slider::Describe(ClassBuilder<Slider>& c) {
-  c("minValue", &Slider::minValue)("maxValue", &Slider::maxValue)
+  c("minValue", &Slider::minValue)("maxValue", &Slider::maxValue)("interactable",
+                                                                  &Slider::interactable)
       .property<float>(
           "value", [](Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); })
       .op("SetValue", &Slider::SetValue);

@@ -49,6 +49,7 @@ class Slider : public Component {
  public:
   float minValue = 0.0f;
   float maxValue = 1.0f;
+  bool interactable = true;  // false: a read-out (a health bar), not a control
   ConfiguredEvent onValueChanged;
   float value() const { return value_; }
   // Clamps to the range; a change runs onValueChanged with the new value.

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/prefabs/ObjectiveThings.h"
 #include "content/scenes/Pieces.h"
 #include "engine/Physics.h"
 #include "game/mission/TimeAdded.h"
@@ -95,10 +96,10 @@ LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int
   built.route = &BuildRoute(*parents.routes, "Route " + n, level);
   AddPickups(root, level);
   if (level.objectiveToFind) {
-    ls::SceneObject& found =
-        Shape(root, "Objective", ls::Primitive::Box, level.goal + glm::vec3(-4, 0.5f, 0), {1, 1, 1},
-              {0.9f, 0.9f, 0.2f, 1});
-    Volume(found, {2, 2, 2});
+    ls::SceneObject& found = root.CreateChild("Objective");
+    found.transform().localPosition = level.goal + glm::vec3(-4, 0, 0);
+    BuildObjectiveThing(found, number - 1);
+    Volume(found, {3, 2.5f, 3});
     built.objectiveFound = found.AddComponent<CheckPtEvents>();
   }
   built.goal = &AddGoal(root, level);

@@ -48,6 +48,10 @@ void AddCompletePanels(MissionPanels& panels, ls::SceneObject& canvas, ls::Compo
   AddButton(complete, "MenuBtn", "Main menu")->onClick.Add(mission, "MainMenu");
   panels.complete = &complete;
   ls::SceneObject& chapter = Panel(canvas, "LevelCompleteCampaign");
+  AddLabel(chapter, "RewardCaption", "Mission reward");
+  panels.campaignReward = AddLabel(chapter, "Reward");
+  AddLabel(chapter, "TotalCaption", "Your cash");
+  panels.campaignTotal = AddLabel(chapter, "Total");
   AddButton(chapter, "NextBtn", "Next level")->onClick.Add(mission, "Next_Level");
   AddButton(chapter, "NextChapterBtn", "Next chapter")->onClick.Add(mission, "Next_Capter");
   AddButton(chapter, "MenuBtn", "Main menu")->onClick.Add(mission, "MainMenu");
@@ -66,6 +70,7 @@ void AddFailedPanel(MissionPanels& panels, ls::SceneObject& canvas, ls::Componen
   AddRetryButtons(final_view, mission);
   final_view.SetActive(false);
   ls::SceneObject& offer = failed.CreateChild("ReviveOffer");
+  AddLabel(offer, "ReviveCaption", "Seconds left to revive");
   panels.reviveText = AddLabel(offer, "ReviveText", "6");
   ls::Image* ring = offer.CreateChild("ReviveRing").AddComponent<ls::Image>();
   ring->sprite = "ring";

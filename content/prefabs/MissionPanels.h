@@ -17,10 +17,12 @@ struct MissionPanels {
   ls::Label* total = nullptr;
   ls::SceneObject* doubleReward = nullptr;      // the button that doubles the reward
   ls::SceneObject* completeCampaign = nullptr;  // "LevelCompleteCampaign"
-  ls::SceneObject* gameComplete = nullptr;      // "GameComplete"
-  ls::SceneObject* timeOver = nullptr;          // "TimeOver"
-  ls::SceneObject* failed = nullptr;            // "LevelFailed"
-  ls::Label* reviveText = nullptr;              // the revive offer's countdown
+  ls::Label* campaignReward = nullptr;          // its own reward and cash
+  ls::Label* campaignTotal = nullptr;
+  ls::SceneObject* gameComplete = nullptr;  // "GameComplete"
+  ls::SceneObject* timeOver = nullptr;      // "TimeOver"
+  ls::SceneObject* failed = nullptr;        // "LevelFailed"
+  ls::Label* reviveText = nullptr;          // the revive offer's countdown
   ls::Image* reviveRing = nullptr;
   ls::SceneObject* chaseFailed = nullptr;  // "ChaseFailed"
   ls::SceneObject* rateUs = nullptr;       // "RateUs"

@@ -3,6 +3,9 @@
 #include "content/scenes/Pieces.h"
 #include "engine/Audio.h"
 #include "game/ui/AnimatedDailog.h"
+#include "game/ui/BriefingCeasefire.h"
+#include "game/ui/DeathEffect.h"
+#include "game/ui/HitFlash.h"
 #include "kits/fps/AmmoCounter.h"
 #include "kits/input/TouchControls.h"
 
@@ -18,10 +21,19 @@ input::TouchButton* AddTouchButton(ls::SceneObject& parent, std::string name,
   return button;
 }
 
+// A read-out in a place of its own: a caption over its value.
+ls::SceneObject& Readout(ls::SceneObject& canvas, std::string name, std::string caption,
+                         glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset) {
+  ls::SceneObject& box = canvas.CreateChild(std::move(name));
+  AddLabel(box, "Caption", std::move(caption));
+  Place(box, anchor, pivot, offset);
+  return box;
+}
+
 void AddReadouts(MissionScreen& screen, ls::Component* mission) {
   ls::SceneObject& canvas = *screen.canvas;
-  screen.cash = AddLabel(canvas, "CashLabel", "0");
-  Place(*screen.cash->object(), {0, 0}, {0, 0}, {12, 12});
+  screen.cash =
+      AddLabel(Readout(canvas, "Cash", "Cash", {0, 0}, {0, 0}, {12, 12}), "CashLabel", "0");
   screen.objective = AddLabel(canvas, "ObjectiveText", "Find the way to your target");
   Place(*screen.objective->object(), {0.5f, 0}, {0.5f, 0}, {0, 12});
   ls::SceneObject& objective_done = canvas.CreateChild("ObjectiveComplete");
@@ -32,18 +44,20 @@ void AddReadouts(MissionScreen& screen, ls::Component* mission) {
   ls::Button* pause_button = AddButton(canvas, "PauseBtn", "Pause");
   pause_button->onClick.Add(mission, "Pause");
   Place(*pause_button->object(), {1, 0}, {1, 0}, {-12, 12});
-  screen.timer = AddLabel(canvas, "Timer", "08 : 00");
-  Place(*screen.timer->object(), {0.5f, 0}, {0.5f, 0}, {0, 64});
-  screen.kills = AddLabel(canvas, "Kills", "0 / 0");
-  Place(*screen.kills->object(), {1, 0}, {1, 0}, {-12, 60});
-  ls::SceneObject& health = canvas.CreateChild("HealthBar");
+  screen.timer = AddLabel(Readout(canvas, "Time", "Time left", {0.5f, 0}, {0.5f, 0}, {0, 64}),
+                          "Timer", "08 : 00");
+  screen.kills =
+      AddLabel(Readout(canvas, "KillCount", "Kills", {1, 0}, {1, 0}, {-12, 60}), "Kills", "0 / 0");
+  ls::SceneObject& health =
+      Readout(canvas, "Health", "Health", {0, 0}, {0, 0}, {12, 116}).CreateChild("HealthBar");
   screen.health = health.AddComponent<ls::Slider>();
-  Place(health, {0, 0}, {0, 0}, {12, 64});
+  screen.health->interactable = false;  // a read-out, not a control
 }
 
 // The briefing, typed out with a sound; it closes once it has been read.
-void AddStoryPanel(MissionScreen& screen) {
+void AddStoryPanel(MissionScreen& screen, fps::PlayerCharacter* player) {
   ls::SceneObject& story_panel = screen.canvas->CreateChild("StoryPanel");
+  story_panel.AddComponent<BriefingCeasefire>()->player = player;
   Place(story_panel, {0.5f, 0.22f}, {0.5f, 0});
   ls::Label* story =
       AddLabel(story_panel, "Story", "Captain, the area is hostile. Clear it and report back.");
@@ -64,8 +78,9 @@ void AddStoryPanel(MissionScreen& screen) {
   screen.story = story;
 }
 
-// Five weapon buttons and the grenade's (hidden), and a lock per shop gun.
-void AddWeaponButtons(MissionScreen& screen, int shop_guns) {
+// Five weapon buttons (slots 1 to 5, as the keys 1 to 5) and the grenade's
+// (hidden); a lock per shop gun, on its button where it has one.
+void AddWeaponButtons(MissionScreen& screen, fps::WeaponSwitcher* switcher, int shop_guns) {
   ls::SceneObject& weapon_buttons = screen.canvas->CreateChild("WeaponButtons");
   Place(weapon_buttons, {1, 1}, {1, 1}, {-12, -12});
   screen.weaponButtonRow = &weapon_buttons;
@@ -73,13 +88,16 @@ void AddWeaponButtons(MissionScreen& screen, int shop_guns) {
     ls::Button* button =
         AddButton(weapon_buttons, b == 5 ? "Grenade" : "Weapon " + std::to_string(b + 1),
                   b == 5 ? "Grenade" : std::to_string(b + 1));
+    button->onClick.Add(switcher, "SelectWeapon", b == 5 ? 10 : b + 1);
     screen.weaponButtons.push_back(button->object());
   }
   screen.weaponButtons[5]->SetActive(false);
   ls::SceneObject& locks = screen.canvas->CreateChild("WeaponLocks");
   Place(locks, {1, 1}, {1, 1}, {-12, -60});
   for (int g = 0; g < shop_guns; ++g) {
-    ls::SceneObject& lock = locks.CreateChild("Lock " + std::to_string(g + 1));
+    // Shop gun g is slot g + 2, on button g + 2 (entry g + 1).
+    ls::SceneObject& parent = size_t(g) + 1 < 5 ? *screen.weaponButtons[size_t(g) + 1] : locks;
+    ls::SceneObject& lock = parent.CreateChild("Lock " + std::to_string(g + 1));
     lock.AddComponent<ls::Image>()->sprite = "lock";
     screen.weaponLocks.push_back(&lock);
   }
@@ -119,9 +137,10 @@ std::vector<ls::Ref<ls::SceneObject>> AddTouchControls(ls::SceneObject& canvas,
 
 // The zoom slider and scope of every shop gun, and the sight in the middle
 // of the view that the scope replaces.
-void AddScopeView(MissionScreen& screen, InputControl* bridge, int shop_guns,
+void AddScopeView(MissionScreen& screen, const PlayerRig& rig, int shop_guns,
                   const std::vector<ls::Ref<ls::SceneObject>>& hidden_when_zoomed) {
   ls::SceneObject& canvas = *screen.canvas;
+  InputControl* bridge = rig.bridge;
   ls::SceneObject& scope_view = canvas.CreateChild("ScopeView");
   Place(scope_view, {1, 0.5f}, {1, 0.5f}, {-12, 80});
   for (int g = 0; g < shop_guns; ++g) {
@@ -143,10 +162,35 @@ void AddScopeView(MissionScreen& screen, InputControl* bridge, int shop_guns,
   bridge->hideZomedUI = {screen.weaponButtonRow};
   for (const auto& o : hidden_when_zoomed) bridge->hideZomedUI.push_back(o);
   bridge->hideZomedUI.push_back(&crosshair);
+  if (rig.route && rig.route->Arrow) bridge->hideZomedUI.push_back(rig.route->Arrow);
   ls::SceneObject& hit_marker = canvas.CreateChild("HitMarker");
   hit_marker.AddComponent<ls::Image>()->sprite = "hitmarker";
   hit_marker.SetActive(false);
   bridge->HitMarker = &hit_marker;
+}
+
+// A hit taken flashes red at the screen's edge towards the shooter; a fall
+// takes the view to the ground before the failure panel.
+void AddHitFeedback(ls::SceneObject& canvas, const PlayerRig& rig) {
+  ls::SceneObject& hit = canvas.CreateChild("HitFlash");
+  auto* flash = hit.AddComponent<HitFlash>();
+  flash->player = rig.character;
+  flash->flash = hit.AddComponent<ls::Image>();
+  flash->flash->sprite = "hitflash";
+  flash->flash->fillAmount = 0.0f;
+  flash->flash->SetEnabled(false);
+  flash->audio = hit.AddComponent<ls::AudioSource>();
+  flash->hurtSound = ls::AudioClip::Create("hurt", 0.2f, 220.0f);
+  ls::SceneObject& death = canvas.CreateChild("DeathEffect");
+  auto* effect = death.AddComponent<DeathEffect>();
+  effect->player = rig.character;
+  effect->eye = rig.eye;
+  effect->shade = death.AddComponent<ls::Image>();
+  effect->shade->sprite = "death";
+  effect->shade->fillAmount = 0.0f;
+  effect->shade->SetEnabled(false);
+  effect->audio = death.AddComponent<ls::AudioSource>();
+  effect->fallSound = ls::AudioClip::Create("fall", 0.9f, 98.0f);
 }
 
 }  // namespace
@@ -160,11 +204,13 @@ MissionScreen BuildMissionScreen(ls::Scene& scene, ls::Component* mission, const
   rig.bridge->missionScreen = &canvas;
   AddReadouts(screen, mission);
   rig.character->healthBar = screen.health;
-  AddStoryPanel(screen);
-  AddWeaponButtons(screen, shop_guns);
+  AddStoryPanel(screen, rig.character);
+  AddWeaponButtons(screen, rig.switcher, shop_guns);
   const auto hidden_when_zoomed = AddTouchControls(canvas, rig.bridge);
-  AddScopeView(screen, rig.bridge, shop_guns, hidden_when_zoomed);
+  AddScopeView(screen, rig, shop_guns, hidden_when_zoomed);
+  AddHitFeedback(canvas, rig);
   auto* ammo = canvas.CreateChild("Ammo").AddComponent<fps::AmmoCounter>();
+  ammo->caption = AddLabel(*ammo->object(), "Weapon");
   ammo->label = AddLabel(*ammo->object(), "Rounds");
   ammo->switcher = rig.switcher;
   Place(*ammo->object(), {1, 1}, {1, 1}, {-12, -156});

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/prefabs/WeaponModels.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
@@ -23,8 +24,17 @@ void AddBody(PlayerRig& rig) {
   body->center = {0.0f, 0.9f, 0.0f};
   player.AddComponent<ls::Rigidbody>()->isKinematic = true;
   player.layer = fps::kPlayerLayer;
-  ls::SceneObject& arrow = Shape(player, "Arrow", ls::Primitive::Box, {0, 1.1f, 2.5f},
-                                 {0.12f, 0.04f, 0.7f}, {0.95f, 0.3f, 0.1f, 1});
+  // The guide arrow turns about the player's own upright, so it points the
+  // way from where the player stands, a little ahead and below the eye.
+  ls::SceneObject& arrow = player.CreateChild("Arrow");
+  arrow.transform().localPosition = {0, 1.15f, 0};
+  const glm::vec4 orange{0.95f, 0.45f, 0.1f, 1};
+  Shape(arrow, "Shaft", ls::Primitive::Box, {0, 0, 1.55f}, {0.06f, 0.03f, 0.4f}, orange);
+  for (float side : {-1.0f, 1.0f})
+    Shape(arrow, side < 0 ? "HeadLeft" : "HeadRight", ls::Primitive::Box, {side * 0.065f, 0, 1.74f},
+          {0.05f, 0.03f, 0.2f}, orange)
+        .transform()
+        .localRotation = glm::angleAxis(glm::radians(-side * 35.0f), glm::vec3(0, 1, 0));
   rig.route->Arrow = &arrow;
   rig.character->hitPoints = 100.0f;
   rig.view->body = &Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f},
@@ -66,32 +76,26 @@ void AddWeapons(PlayerRig& rig, const Loadout& loadout, ls::SceneObject& bullet)
     weapon->silencedSound = ls::AudioClip::Create("shot-silenced", 0.2f, 90.0f);
     weapon->audio = w.AddComponent<ls::AudioSource>();
     if (loadout.bulletTime[slot]) weapon->bulletTemplate = &bullet;
+    const WeaponModel model = BuildWeaponModel(w, *weapon, int(slot), loadout.shopGuns);
+    if (slot >= 2 && int(slot) - 2 < loadout.shopGuns) {
+      rig.bridge->Snipers.push_back(model.gun);
+      rig.bridge->Arms.push_back(model.arms);
+    }
     w.SetActive(slot == 0);
     rig.switcher->weapons.push_back(weapon);
     rig.weapons.push_back(weapon);
   }
 }
 
-// The shop guns' models and arms in hand (seen only through the eye), and
-// their stand-ins on the body seen from behind.
+// Only the eye sees the weapon in hand; the body seen from behind carries
+// stand-ins of the shop guns.
 void AddGunModels(PlayerRig& rig, int shop_guns) {
-  ls::SceneObject& models = rig.eye->CreateChild("Snipers");
-  ls::SceneObject& arms = rig.eye->CreateChild("Arms");
-  rig.view->firstPersonOnly = {&models, &arms};
+  if (ls::Transform* weapons = rig.eye->transform().Find("Weapons"))
+    rig.view->firstPersonOnly = {&weapons->object()};
   ls::SceneObject& third_person = rig.player->CreateChild("SnipersTPS");
-  const int current = GameManager::instance()->GunNum;
   for (int g = 0; g < shop_guns; ++g) {
-    const std::string n = std::to_string(g + 1);
-    ls::SceneObject& model = Shape(models, "Sniper " + n, ls::Primitive::Box, {0.22f, -0.2f, 0.55f},
-                                   {0.04f, 0.06f, 0.7f}, {0.15f, 0.15f, 0.15f, 1});
-    model.SetActive(g == current);
-    ls::SceneObject& hands = Shape(arms, "Arms " + n, ls::Primitive::Box, {0.22f, -0.27f, 0.35f},
-                                   {0.07f, 0.07f, 0.3f}, {0.8f, 0.6f, 0.45f, 1});
-    hands.SetActive(g == current);
-    ls::SceneObject& tps = third_person.CreateChild("Sniper " + n);
+    ls::SceneObject& tps = third_person.CreateChild("Sniper " + std::to_string(g + 1));
     tps.SetActive(false);
-    rig.bridge->Snipers.push_back(&model);
-    rig.bridge->Arms.push_back(&hands);
     rig.bridge->SnipersTPS.push_back(&tps);
   }
 }

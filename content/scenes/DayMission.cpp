@@ -2,6 +2,8 @@
 // (the five-level campaign). Both are the same composition of the mission
 // prefabs; the levels' numbers and rules come from
 // content/data/day_missions.json.
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/GameData.h"
@@ -12,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
 #include "engine/Physics.h"
+#include "engine/PrefStore.h"
 #include "engine/Ui.h"
 #include "game/actors/ZombieDied.h"
 #include "game/controls/BulletSlowMotion.h"
@@ -19,6 +22,7 @@
 #include "game/controls/TargetLook.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/LevelCheckPoints.h"
+#include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
 
 namespace content {
@@ -140,12 +144,26 @@ void WireScreen(GamePlay& play, const MissionScreen& screen, ZombieDied* kill_re
   for (ls::SceneObject* lock : screen.weaponLocks) play.LocksOfWeapons.push_back(lock);
 }
 
+// The briefing types the story of the level being played, and the
+// objective names what that level sends the player to find.
+void TellTheLevel(const MissionScreen& screen, const DayMission& mission) {
+  if (mission.levels.empty()) return;
+  const int last = int(mission.levels.size()) - 1;
+  const int level = std::clamp(ls::PrefStore::GetInt(keys::kSelectedLevel), 0, last);
+  screen.story->text = GamePlay::StoryOf(level);
+  screen.objective->text = mission.levels[size_t(level)].objectiveToFind
+                               ? LevelCheckPoints::TaskOf(level)
+                               : "Kill all the enemies";
+}
+
 void WirePanels(GamePlay& play, const MissionPanels& panels) {
   play.PauseStory = panels.pauseStory;
   play.PauseDG = panels.pause;
-  play.levelReward = panels.reward;
+  // The campaign's result shows on its own panel.
+  const bool campaign = play.mode == 2;
+  play.levelReward = campaign ? panels.campaignReward : panels.reward;
   play.HeadShotsText = panels.headShots;
-  play.TotalText = panels.total;
+  play.TotalText = campaign ? panels.campaignTotal : panels.total;
   play.RewardButton = panels.doubleReward;
   play.LevelCompleteDG = panels.complete;
   play.LevelCompleteMode3 = panels.completeCampaign;
@@ -202,6 +220,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
 
   const MissionScreen screen = BuildMissionScreen(scene, play, rig, loadout.shopGuns);
   WireScreen(*play, screen, kill_rewards, objective);
+  TellTheLevel(screen, mission);
   WirePanels(*play, BuildMissionPanels(*screen.canvas, play));
   // Each cut scene hands over to play (or ends the mission) through its
   // cutScene: a skip button, or its own end.

@@ -99,6 +99,10 @@ int GamePlay::PlayableLevel(int stored) const {
   return level;
 }
 
+std::string GamePlay::StoryOf(int s) {
+  return s >= 0 && s <= 9 ? kLevelStories[s] : "";
+}
+
 void GamePlay::Level_Story() {
   const int s = SelectedLevels;
   AnimatedDailog* dialog =

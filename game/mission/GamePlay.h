@@ -117,6 +117,8 @@ class GamePlay : public MissionController {
 
   // Set-up steps, run at creation.
   void Level_Story();
+  // The briefing of level `s` (0 to 9), or an empty text for any other.
+  static std::string StoryOf(int s);
   void GetValues();
   void PlayerPositions();
 

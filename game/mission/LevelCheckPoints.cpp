@@ -12,32 +12,50 @@ void LevelCheckPoints::Start() {
   selectedLevel = PrefStore::GetInt(keys::kSelectedLevel);
 }
 
-void LevelCheckPoints::ObjectiveCompleted() {
-  const char* message = nullptr;
-  switch (selectedLevel) {
+const char* LevelCheckPoints::MessageOf(int level) {
+  switch (level) {
     case 0:
-      message = "Bar Found";
-      break;
+      return "Bar Found";
     case 1:
-      message = "Bar Attendant Found";
-      break;
+      return "Bar Attendant Found";
     case 2:
     case 6:
-      message = "Key Found";
-      break;
+      return "Key Found";
     case 3:
     case 4:
-      message = "All Zombies Killed";
-      break;
+      return "All Zombies Killed";
     case 5:
-      message = "Map Found";
-      break;
+      return "Map Found";
     case 11:
-      message = "Top Entrance Key Found";
-      break;
+      return "Top Entrance Key Found";
     default:
-      break;  // the label keeps its text
+      return nullptr;
   }
+}
+
+std::string LevelCheckPoints::TaskOf(int level) {
+  switch (level) {
+    case 0:
+      return "Find the bar";
+    case 1:
+      return "Find the bar attendant";
+    case 2:
+    case 6:
+      return "Find the key";
+    case 3:
+    case 4:
+      return "Kill all the enemies";
+    case 5:
+      return "Find the map";
+    case 11:
+      return "Find the top entrance key";
+    default:
+      return "Reach your target";
+  }
+}
+
+void LevelCheckPoints::ObjectiveCompleted() {
+  const char* message = MessageOf(selectedLevel);
   if (message && Objective) Objective->text = message;
   playSound();
 }

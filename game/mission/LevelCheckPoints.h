@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Ui.h"
@@ -22,6 +24,12 @@ class LevelCheckPoints : public ls::Behaviour {
   ls::Ref<GamePlay> game;
 
   void Start() override;
+  // The objective message of a level, or null when the level has none
+  // (its label then keeps its text).
+  static const char* MessageOf(int level);
+  // What the player is sent to find on a level with an objective on the
+  // way: the task its message reports done ("Find the bar" for "Bar Found").
+  static std::string TaskOf(int level);
   void ObjectiveCompleted();
   void playSound();
   void completeLevel();

@@ -77,7 +77,8 @@ void PlayerMissionHooks::Start() {
   if (!switcher) return;
   const int first =
       PrefStore::GetInt(keys::kMissionMode) == 2 ? 2 : GameManager::instance()->GunNum + 2;
-  switcher->SelectWeapon(first);
+  // A gun the player does not own yet is not put in hand: the pistol is.
+  if (!switcher->SelectWeapon(first) && !switcher->SelectWeapon(1)) switcher->SelectWeapon(0);
 }
 
 void PlayerMissionHooks::Update() {

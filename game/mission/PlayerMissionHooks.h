@@ -17,7 +17,8 @@ constexpr float kMaxSensitivity = 100.0f;
 class PlayerMissionHooks : public ls::Behaviour {
  public:
   void Awake() override;
-  // The first weapon: the selected shop gun, or slot 2 in the campaign.
+  // The first weapon: the selected shop gun, or slot 2 in the campaign; the
+  // pistol when that one is not owned.
   void Start() override;
   // The pause control (or the back key) opens the mission's pause panel, or
   // closes it.

@@ -13,14 +13,21 @@ void AmmoCounter::Update() {
   const WeaponSwitcher* weapons = switcher.get();
   if (!out || !weapons) return;
   const Weapon* w = weapons->current();
-  std::string text = !w             ? ""
-                     : w->reloading ? "Reloading"
+  // A blade has no rounds: its name alone.
+  std::string text = !w                 ? ""
+                     : w->magazine <= 0 ? w->object()->name
+                     : w->reloading     ? "Reloading"
                                     : std::to_string(w->ammo) + " / " + std::to_string(w->magazine);
   if (out->text != text) out->text = std::move(text);
+  if (ls::Label* name = caption.get()) {
+    const std::string shown = w && w->magazine > 0 ? w->object()->name : "";
+    if (name->text != shown) name->text = shown;
+  }
 }
 
 void AmmoCounter::Describe(ls::ClassBuilder<AmmoCounter>& c) {
-  c("label", &AmmoCounter::label)("switcher", &AmmoCounter::switcher);
+  c("label", &AmmoCounter::label)("caption", &AmmoCounter::caption)("switcher",
+                                                                    &AmmoCounter::switcher);
 }
 
 }  // namespace fps

@@ -9,6 +9,7 @@
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/ShotTrace.h"
 
 namespace fps {
 
@@ -18,6 +19,9 @@ PlayerCharacter* EnemyAI::player() const {
 
 void EnemyAI::Awake() {
   agent_ = object()->GetComponent<ls::NavMeshAgent>();
+  audio_ = object()->GetComponent<ls::AudioSource>();
+  if (!audio_) audio_ = object()->AddComponent<ls::AudioSource>();
+  if (!shotSound) shotSound = ls::AudioClip::Create("enemy-shot", 0.25f, 110.0f);
   if (ls::SceneObject* player = ls::Engine::Get().FindWithTag("Player"))
     player_ = player->GetComponent<PlayerCharacter>();
 }
@@ -47,6 +51,7 @@ void EnemyAI::Update() {
     return;
   }
   if (agent) agent->Stop();
+  if (player->ceasefire) return;
   if (ls::Time::time + 1e-6 >= nextShot_) {
     nextShot_ = ls::Time::time + fireInterval;
     Shoot(target);
@@ -59,8 +64,12 @@ void EnemyAI::Shoot(const glm::vec3& target) {
   glm::vec3 muzzle = transform().position() + glm::vec3(0.0f, 1.5f, 0.0f);
   const glm::vec3 aim = glm::normalize(chest - muzzle);
   muzzle += aim * 0.5f;  // out of its own body
+  if (ls::AudioSource* source = audio_.get()) source->PlayOneShot(shotSound.get());
   ls::RaycastHit hit;
-  if (!ls::Physics::Raycast(muzzle, aim, attackRange + 5.0f, &hit)) return;
+  const float reach = attackRange + 5.0f;
+  const bool struck = ls::Physics::Raycast(muzzle, aim, reach, &hit);
+  ShowShotTrace(muzzle, struck ? hit.point : muzzle + aim * reach);
+  if (!struck) return;
   if (auto* player = hit.collider->object()->GetComponentInParent<PlayerCharacter>())
     player->Damage(damage, object(), false);
 }
@@ -69,7 +78,8 @@ void EnemyAI::Describe(ls::ClassBuilder<EnemyAI>& c) {
   c("playerIsDead", &EnemyAI::playerIsDead)("walkSpeed", &EnemyAI::walkSpeed)(
       "runSpeed", &EnemyAI::runSpeed)("sightRange", &EnemyAI::sightRange)(
       "attackRange", &EnemyAI::attackRange)("fireInterval", &EnemyAI::fireInterval)(
-      "damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired)("alerted", &EnemyAI::alerted)
+      "damage", &EnemyAI::damage)("shotsFired", &EnemyAI::shotsFired)("alerted", &EnemyAI::alerted)(
+      "shotSound", &EnemyAI::shotSound)("audio", &EnemyAI::audio_)
       .op("Alert", &EnemyAI::Alert);
 }
 

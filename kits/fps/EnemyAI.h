@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/ConfiguredEvent.h"
 #include "engine/Navigation.h"
@@ -24,6 +25,8 @@ class EnemyAI : public ls::Behaviour {
   float damage = 4.0f;
   int shotsFired = 0;
   bool alerted = false;  // heard a kill nearby: hunts the player from any distance
+  // Each shot is heard and seen: its sound, a muzzle flash and a tracer.
+  ls::Ref<ls::AudioClip> shotSound;
 
   void Alert() { alerted = true; }
   // The player it fights, or none.
@@ -35,6 +38,7 @@ class EnemyAI : public ls::Behaviour {
  private:
   void Shoot(const glm::vec3& target);
   ls::Ref<ls::NavMeshAgent> agent_;
+  ls::Ref<ls::AudioSource> audio_;
   ls::Ref<class PlayerCharacter> player_;
   double nextShot_ = 0.0;
 };

@@ -4,6 +4,7 @@
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
+#include "kits/fps/WeaponSwitcher.h"
 
 namespace fps {
 
@@ -20,18 +21,32 @@ void PlayerCharacter::Update() {
   }
   InputBridge* input = bridge_.get();
   if (!input || !input->acting || hitPoints <= 0.0f || restarting) return;
-  if (input->zoomHold) {
+  if (input->zoomHold && (zoomed || Scoped())) {
     zoomed = !zoomed;
     input->SniperScopeEnable(zoomed);
   }
 }
 
-void PlayerCharacter::Damage(float amount, ls::SceneObject*, bool) {
+bool PlayerCharacter::Scoped() const {
+  const auto* switcher = object()->GetComponent<WeaponSwitcher>();
+  const Weapon* in_hand = switcher ? switcher->current() : nullptr;
+  return !switcher || (in_hand && in_hand->scoped);
+}
+
+void PlayerCharacter::Damage(float amount, ls::SceneObject* attacker, bool) {
   if (invulnerable) return;
   hitPoints -= amount;
+  ++hitsTaken;
+  lastHitTime = ls::Time::time;
+  lastHitFrom = attacker ? attacker->transform().position() : transform().position();
   if (ls::Slider* bar = healthBar.get()) bar->SetValue(hitPoints);
   if (hitPoints < 20.0f && !oneTime) {
     oneTime = true;
+    // The player goes down: the eye leaves the scope.
+    if (zoomed) {
+      if (InputBridge* input = bridge_.get()) input->SniperScopeEnable(false);
+      zoomed = false;
+    }
     if (fallHook) fallHook();
   }
 }
@@ -53,7 +68,8 @@ void PlayerCharacter::Describe(ls::ClassBuilder<PlayerCharacter>& c) {
       "VictorySound", &PlayerCharacter::VictorySound)("Rescued", &PlayerCharacter::Rescued)(
       "InnerCamera", &PlayerCharacter::InnerCamera)("CutSceneLast", &PlayerCharacter::CutSceneLast)(
       "innerCamera", &PlayerCharacter::innerCamera)("bulletTime", &PlayerCharacter::bulletTime)(
-      "healthBar", &PlayerCharacter::healthBar)
+      "healthBar", &PlayerCharacter::healthBar)("ceasefire", &PlayerCharacter::ceasefire)(
+      "hitsTaken", &PlayerCharacter::hitsTaken)
       .op("ApplyDamage", &PlayerCharacter::ApplyDamage);
 }
 

@@ -2,6 +2,8 @@
 // The player character: hit points, the loadout of weapon slots, and the
 // members the mission rules use when a mission ends.
 #include <functional>
+
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -21,6 +23,12 @@ class PlayerCharacter : public ls::Behaviour {
   bool zoomed = false;   // looking through the scope
   bool restarting = false;
   bool innerCamera = false;  // the close-up camera of a reached goal is in use
+  // Enemies hold their fire (the player is still reading the briefing).
+  bool ceasefire = false;
+  // The last hit taken: when (Time::time, -1 before any), and from where.
+  double lastHitTime = -1.0;
+  glm::vec3 lastHitFrom{0.0f};
+  int hitsTaken = 0;
   // A bullet of bullet time is in flight. Otherwise a slowed game eases
   // back to normal speed: the step grows with the speed, so a hit's slow
   // motion fades within a second or two.
@@ -39,7 +47,8 @@ class PlayerCharacter : public ls::Behaviour {
   ls::Ref<ls::SceneObject> CutSceneLast;
 
   void Start() override;
-  // Toggles the zoom on the bridge's request; eases the game's speed back.
+  // Toggles the zoom on the bridge's request (only a weapon with a scope
+  // zooms); eases the game's speed back.
   void Update() override;
 
   // A hit: takes hit points unless invulnerable, then runs the fall hook
@@ -57,6 +66,8 @@ class PlayerCharacter : public ls::Behaviour {
   static void Describe(ls::ClassBuilder<PlayerCharacter>& c);
 
  private:
+  // Whether the weapon in hand has a scope (a player without a loadout zooms).
+  bool Scoped() const;
   ls::Ref<InputBridge> bridge_;
 };
 

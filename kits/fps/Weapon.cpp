@@ -46,7 +46,7 @@ void Weapon::Update() {
     return;
   }
   if (input->firePress && ls::Time::time + 1e-6 >= nextShot_) {
-    if (ammo > 0)
+    if (ammo > 0 || magazine <= 0)
       Fire();
     else
       StartReload();
@@ -54,11 +54,16 @@ void Weapon::Update() {
 }
 
 void Weapon::Fire() {
-  --ammo;
+  if (magazine > 0) --ammo;
   ++shots;
   nextShot_ = ls::Time::time + fireInterval;
   if (ls::AudioSource* source = audio.get())
     source->PlayOneShot(silenced ? silencedSound.get() : firingSound.get());
+  if (ls::SceneObject* flash = muzzleFlash.get()) {
+    flash->SetActive(true);
+    CancelInvoke("HideFlash");
+    Invoke("HideFlash", kFlashTime);
+  }
   // The shot goes where the eye looks, up to the weapon's range; then the
   // recoil lifts the view.
   ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
@@ -166,7 +171,12 @@ void Weapon::RestorePhysicsStep() {
   if (normalStep_ > 0.0f) ls::Time::fixedDeltaTime = std::exchange(normalStep_, 0.0f);
 }
 
+void Weapon::HideFlash() {
+  if (ls::SceneObject* flash = muzzleFlash.get()) flash->SetActive(false);
+}
+
 void Weapon::StartReload() {
+  if (magazine <= 0) return;  // a blade is never reloaded
   reloading = true;
   reloadDone_ = ls::Time::time + reloadTime;
   // A reload takes the eye from the scope.
@@ -181,8 +191,10 @@ void Weapon::Describe(ls::ClassBuilder<Weapon>& c) {
       "ammo", &Weapon::ammo)("reloadTime", &Weapon::reloadTime)(
       "fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)(
       "shots", &Weapon::shots)("audio", &Weapon::audio)("bulletTemplate", &Weapon::bulletTemplate)(
-      "muzzleDistance", &Weapon::muzzleDistance)("bulletTimeUsed", &Weapon::bulletTimeUsed)
+      "muzzleDistance", &Weapon::muzzleDistance)("bulletTimeUsed", &Weapon::bulletTimeUsed)(
+      "scoped", &Weapon::scoped)("muzzleFlash", &Weapon::muzzleFlash)
       .op("StartReload", &Weapon::StartReload)
+      .op("HideFlash", &Weapon::HideFlash)
       .op("BulletMissed", &Weapon::BulletMissed)
       .op("RestoreScopeView", &Weapon::RestoreScopeView)
       .op("Refill", &Weapon::Refill);

@@ -37,13 +37,17 @@ class Weapon : public ls::Behaviour {
   float range = 500.0f;                  // metres
   float upwardKick = 5.0f;               // degrees the aim rises per shot
   float damage = 50.0f;
-  int magazine = 5;           // rounds a full magazine holds
+  int magazine = 5;           // rounds a full magazine holds; 0: a blade, which needs none
   int ammo = 5;               // rounds left in it
   float reloadTime = 2.5f;    // scaled seconds
   float fireInterval = 0.8f;  // scaled seconds between shots
   bool reloading = false;
   int shots = 0;  // shots fired since the scene loaded
   ls::Ref<ls::AudioSource> audio;
+  bool scoped = false;  // it has a scope: the zoom looks through it
+  // The flash at the muzzle, shown a moment with each shot (none: no flash).
+  ls::Ref<ls::SceneObject> muzzleFlash;
+  static constexpr float kFlashTime = 0.06f;  // scaled seconds
 
   void Start() override;
   // Fires on the bridge's fire press, reloads on its reload request or an
@@ -51,6 +55,7 @@ class Weapon : public ls::Behaviour {
   void Update() override;
   void StartReload();
   void Refill() { ammo = magazine; }
+  void HideFlash();
   // Finds its player; the mission's rules fit it from what the player bought.
   void Awake() override;
 

@@ -21,6 +21,12 @@ bool WeaponSwitcher::SelectWeapon(int slot) {
   if (slot < 0 || size_t(slot) >= weapons.size()) return false;
   Weapon* chosen = weapons[size_t(slot)].get();
   if (!chosen || (slot != 0 && !chosen->owned)) return false;
+  // The eye leaves the old weapon's scope before the new one is in hand.
+  if (slot != currentSlot)
+    if (auto* player = object()->GetComponent<PlayerCharacter>(); player && player->zoomed) {
+      player->zoomed = false;
+      if (auto* input = object()->GetComponent<InputBridge>()) input->SniperScopeEnable(false);
+    }
   for (auto& w : weapons)
     if (Weapon* weapon = w.get()) weapon->object()->SetActive(weapon == chosen);
   currentSlot = slot;

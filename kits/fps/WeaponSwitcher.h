@@ -18,6 +18,7 @@ class WeaponSwitcher : public ls::Behaviour {
   int currentSlot = 0;
 
   // Makes a slot the weapon in hand; an empty or unowned slot is refused.
+  // A switch ends the zoom of the weapon put away.
   bool SelectWeapon(int slot);
   void SelectNext();
   void SelectPrevious();

@@ -1,6 +1,9 @@
 // Checks a screenshot of the window: the right size, not blank, and showing
 // both the scene (many shades) and the interface (its widgets along the top,
-// left, centre and right, with the sky still seen between them). With
+// left, centre and right, with the sky still seen between them), and, on a
+// desktop played with mouse and keyboard, no touch sticks or buttons over
+// the ground at the bottom left. With --scope: the world in the lens and the
+// dark round it black all through, with no seam of light. With
 // --night: a dark sky with rain streaking across it.
 #include <cstdio>
 #include <set>
@@ -24,12 +27,30 @@ bool NightRain(int w, int h, const auto& at) {
   return w == 1280 && h == 720 && dark > samples * 8 / 10 && drops > 200;
 }
 
+// Left of the lens, below the read-outs: black; in the lens: the world.
+bool Scoped(int w, int h, const auto& at) {
+  int lit = 0, band = 0;
+  for (int y = 230; y < 700; ++y)
+    for (int x = 220; x < 300; ++x, ++band) {
+      const int c = at(x, y);
+      if (c != 0) ++lit;
+    }
+  int world = 0, lens = 0;
+  for (int y = 400; y < 600; y += 2)
+    for (int x = 500; x < 780; x += 2, ++lens)
+      if (at(x, y) != 0) ++world;
+  std::printf("%dx%d, %d of %d pixels lit round the lens, world in %d of %d of the lens\n", w, h,
+              lit, band, world, lens);
+  return w == 1280 && h == 720 && lit == 0 && world > lens * 9 / 10;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool night = argc == 3 && std::string(argv[1]) == "--night";
-  if (argc != 2 && !night) {
-    std::fprintf(stderr, "usage: check_screenshot [--night] FILE.png\n");
+  const std::string mode = argc == 3 ? argv[1] : "";
+  const bool night = mode == "--night", scope = mode == "--scope";
+  if (argc != 2 && !night && !scope) {
+    std::fprintf(stderr, "usage: check_screenshot [--night|--scope] FILE.png\n");
     return 2;
   }
   const char* file = argv[argc - 1];
@@ -43,8 +64,8 @@ int main(int argc, char** argv) {
     const unsigned char* p = pixels + (size_t(y) * size_t(w) + size_t(x)) * 3;
     return (int(p[0]) << 16) | (int(p[1]) << 8) | int(p[2]);
   };
-  if (night) {
-    const bool ok = NightRain(w, h, at);
+  if (night || scope) {
+    const bool ok = night ? NightRain(w, h, at) : Scoped(w, h, at);
     stbi_image_free(pixels);
     return ok ? 0 : 1;
   }
@@ -60,10 +81,18 @@ int main(int argc, char** argv) {
     else
       ++clear;
   }
+  // The touch controls are light circles and captions; the ground is not.
+  int touch = 0;
+  for (int y = 600; y < 710 && y < h; ++y)
+    for (int x = 10; x < 600 && x < w; ++x) {
+      const int c = at(x, y);
+      if ((c >> 16) > 200 && ((c >> 8) & 0xff) > 200 && (c & 0xff) > 200) ++touch;
+    }
   const bool ok = w == 1280 && h == 720 && colours.size() >= 40 && thirds[0] > 0 && thirds[1] > 0 &&
-                  thirds[2] > 0 && clear > samples / 4;
-  std::printf("%dx%d, %zu colours, interface along the top %d/%d/%d, clear sky %d/%d\n", w, h,
-              colours.size(), thirds[0], thirds[1], thirds[2], clear, samples);
+                  thirds[2] > 0 && clear > samples / 4 && touch < 20;
+  std::printf(
+      "%dx%d, %zu colours, interface along the top %d/%d/%d, clear sky %d/%d, touch controls %d\n",
+      w, h, colours.size(), thirds[0], thirds[1], thirds[2], clear, samples, touch);
   stbi_image_free(pixels);
   return ok ? 0 : 1;
 }

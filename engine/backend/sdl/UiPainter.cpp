@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -65,6 +67,29 @@ Slider* ShownSlider(SceneObject& o) {
   return slider && slider->enabled() ? slider : nullptr;
 }
 
+// A button with a shown lock image on it is locked (a weapon not owned).
+bool Locked(SceneObject& o) {
+  for (int i = 0; i < o.transform().childCount(); ++i) {
+    SceneObject& child = o.transform().GetChild(i)->object();
+    const Image* image = child.GetComponent<Image>();
+    if (child.activeInHierarchy() && image && image->enabled() && image->sprite == "lock")
+      return true;
+  }
+  return false;
+}
+
+// A padlock over the last item drawn: a locked weapon's button.
+void DrawLock() {
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  const ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+  const float h = hi.y - lo.y, cx = (lo.x + hi.x) * 0.5f, cy = (lo.y + hi.y) * 0.5f;
+  const float w = h * 0.5f;
+  draw->AddRectFilled(lo, hi, IM_COL32(0, 0, 0, 120));
+  draw->AddCircle(ImVec2(cx, cy - h * 0.08f), w * 0.3f, IM_COL32(235, 200, 60, 255), 16, 2.0f);
+  draw->AddRectFilled(ImVec2(cx - w * 0.45f, cy - h * 0.05f),
+                      ImVec2(cx + w * 0.45f, cy + h * 0.34f), IM_COL32(235, 200, 60, 255), 2.0f);
+}
+
 struct Placed {
   SceneObject* object;
   const RectLayout* layout;
@@ -84,6 +109,7 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels,
     if (!button->interactable) ImGui::BeginDisabled();
     if (ImGui::Button(Caption(o).c_str()) && clicks) button->Press();
     if (!button->interactable) ImGui::EndDisabled();
+    if (Locked(o)) DrawLock();
     ImGui::SameLine();
     ImGui::PopID();
     return;  // its caption is drawn on it
@@ -91,21 +117,31 @@ void DrawTree(SceneObject& o, bool clicks, std::vector<SceneObject*>& panels,
   if (Label* label = ShownLabel(o)) {
     ImGui::NewLine();
     // A label of its own colour (a fading reward) is drawn in it; a playing
-    // interface animation (a hint) pulses it.
+    // interface animation (a hint) pulses it. A long text (a briefing) wraps
+    // rather than running off the screen.
     glm::vec4 colour = label->color;
     if (const UiAnimation* pulse = o.GetComponent<UiAnimation>(); pulse && pulse->playing)
       colour.a *= 0.6f + 0.4f * float(std::cos(ImGui::GetTime() * 4.0));
     const bool tinted = colour != glm::vec4(1.0f);
     if (tinted)
       ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(colour.r, colour.g, colour.b, colour.a));
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 620.0f);
     ImGui::TextUnformatted(Displayable(label->text).c_str());
+    ImGui::PopTextWrapPos();
     if (tinted) ImGui::PopStyleColor();
   }
   if (Image* image = ShownRing(o)) {
     ImGui::NewLine();
     ImGui::ProgressBar(image->fillAmount, ImVec2(160, 0), "");
   }
-  if (Slider* slider = ShownSlider(o)) {
+  if (Slider* slider = ShownSlider(o); slider && !slider->interactable) {
+    // A read-out: a bar with its value on it, no handle to drag.
+    ImGui::NewLine();
+    const float span = slider->maxValue - slider->minValue;
+    const float share = span > 0.0f ? (slider->value() - slider->minValue) / span : 0.0f;
+    const std::string value = std::to_string(int(std::lround(slider->value())));
+    ImGui::ProgressBar(std::clamp(share, 0.0f, 1.0f), ImVec2(180, 0), value.c_str());
+  } else if (Slider* slider = ShownSlider(o)) {
     ImGui::NewLine();
     float value = slider->value();
     ImGui::SetNextItemWidth(180);
@@ -197,17 +233,11 @@ void DrawScope(int width, int height) {
   const ImVec2 centre(float(width) * 0.5f, float(height) * 0.5f);
   const float radius = float(std::min(width, height)) * 0.45f;
   const ImU32 black = IM_COL32(0, 0, 0, 255);
-  // The dark around the lens: quads from its rim out past the screen's corners.
-  const int segments = 72;
-  const float far = float(width + height);
-  for (int i = 0; i < segments; ++i) {
-    const float a0 = 6.2831853f * float(i) / segments, a1 = 6.2831853f * float(i + 1) / segments;
-    const ImVec2 d0(std::cos(a0), std::sin(a0)), d1(std::cos(a1), std::sin(a1));
-    draw->AddQuadFilled(ImVec2(centre.x + d0.x * radius, centre.y + d0.y * radius),
-                        ImVec2(centre.x + d0.x * far, centre.y + d0.y * far),
-                        ImVec2(centre.x + d1.x * far, centre.y + d1.y * far),
-                        ImVec2(centre.x + d1.x * radius, centre.y + d1.y * radius), black);
-  }
+  // The dark around the lens: one ring, drawn as a single stroke from the
+  // rim out past the screen's corners, so no seams show between pieces.
+  const float far = std::hypot(float(width), float(height));
+  const float band = far - radius;
+  draw->AddCircle(centre, radius + band * 0.5f, black, 256, band + 2.0f);
   draw->AddLine(ImVec2(centre.x - radius, centre.y), ImVec2(centre.x + radius, centre.y), black,
                 2.0f);
   draw->AddLine(ImVec2(centre.x, centre.y - radius), ImVec2(centre.x, centre.y + radius), black,
@@ -215,12 +245,65 @@ void DrawScope(int width, int height) {
   draw->AddCircle(centre, radius * 0.02f, IM_COL32(200, 20, 20, 255), 16, 2.0f);
 }
 
+// A hit taken: red at the screen's edge on the shooter's side, strongest at
+// its middle. The image's object is turned to the shooter's bearing (0 is
+// ahead, drawn at the top; 90 to the right).
+void DrawHitFlash(const Image& image, int width, int height) {
+  const glm::quat turn = image.transform().localRotation;
+  const float bearing = 2.0f * std::atan2(turn.z, turn.w);  // radians, about the screen's normal
+  ImDrawList* draw = ImGui::GetBackgroundDrawList();
+  const ImVec2 centre(float(width) * 0.5f, float(height) * 0.5f);
+  const float rx = float(width) * 0.5f, ry = float(height) * 0.5f;
+  const int alpha = int(200.0f * std::clamp(image.fillAmount, 0.0f, 1.0f));
+  // A band along the screen's edge, 35 degrees either side of the bearing,
+  // strongest at its middle and fading inwards.
+  auto rim = [&](float a, float inset) {
+    const float dx = std::sin(a), dy = -std::cos(a);
+    const float reach = std::min(std::abs(dx) > 1e-4f ? rx / std::abs(dx) : 1e9f,
+                                 std::abs(dy) > 1e-4f ? ry / std::abs(dy) : 1e9f);
+    return ImVec2(centre.x + dx * (reach - inset), centre.y + dy * (reach - inset));
+  };
+  const int steps = 24;
+  const float depth = float(height) * 0.14f;
+  const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+  for (int i = 0; i < steps; ++i) {
+    const float t0 = -1.0f + 2.0f * float(i) / steps, t1 = -1.0f + 2.0f * float(i + 1) / steps;
+    const float a0 = bearing + t0 * 0.61f, a1 = bearing + t1 * 0.61f;
+    const float fade0 = 1.0f - std::abs(t0), fade1 = 1.0f - std::abs(t1);
+    const ImU32 red0 = IM_COL32(220, 20, 10, int(float(alpha) * fade0));
+    const ImU32 red1 = IM_COL32(220, 20, 10, int(float(alpha) * fade1));
+    const ImU32 clear = IM_COL32(220, 20, 10, 0);
+    draw->PrimReserve(6, 4);
+    draw->PrimWriteVtx(rim(a0, 0.0f), white, red0);
+    draw->PrimWriteVtx(rim(a1, 0.0f), white, red1);
+    draw->PrimWriteVtx(rim(a1, depth), white, clear);
+    draw->PrimWriteVtx(rim(a0, depth), white, clear);
+    const ImDrawIdx base = ImDrawIdx(draw->_VtxCurrentIdx - 4);
+    for (int k : {0, 1, 2, 0, 2, 3}) draw->PrimWriteIdx(ImDrawIdx(base + k));
+  }
+}
+
+// The player's fall: the screen reddens, then darkens, as the fill grows.
+void DrawDeathShade(const Image& image, int width, int height) {
+  const float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  ImDrawList* draw = ImGui::GetBackgroundDrawList();
+  const ImVec2 size{float(width), float(height)};
+  draw->AddRectFilled(ImVec2(0, 0), size, IM_COL32(150, 0, 0, int(110.0f * f)));
+  draw->AddRectFilled(ImVec2(0, 0), size, IM_COL32(0, 0, 0, int(150.0f * f * f)));
+}
+
 bool UiPainter::Paint(const Engine& engine, int width, int height) {
+  bool falling = false;  // the player's fall is still being shown
   for (Image* image : engine.FindObjectsOfType<Image>()) {
     if (!image->enabled()) continue;
     if (image->sprite == "scope") DrawScope(width, height);
     if (image->sprite == "crosshair") DrawCrosshair(width, height);
     if (image->sprite == "hitmarker") DrawHitMarker(width, height);
+    if (image->sprite == "hitflash") DrawHitFlash(*image, width, height);
+    if (image->sprite == "death") {
+      DrawDeathShade(*image, width, height);
+      falling = falling || image->fillAmount < 1.0f;
+    }
   }
   const EventSystem* events = EventSystem::current();
   const bool clicks = events && events->enabled();
@@ -242,6 +325,8 @@ bool UiPainter::Paint(const Engine& engine, int width, int height) {
     const Placed p = placed[i];  // drawing may place more
     DrawPlaced(p, clicks, panels, placed, width, height);
   }
+  // The failure panel waits for the fall to be shown.
+  if (falling) panels.clear();
   for (size_t p = 0; p < panels.size(); ++p) {
     SceneObject& panel = *panels[p];
     ImGui::SetNextWindowPos(ImVec2(float(width) * 0.5f, float(height) * 0.55f + 30.0f * float(p)),
@@ -249,7 +334,8 @@ bool UiPainter::Paint(const Engine& engine, int width, int height) {
     const std::string title = Words(panel.name) + "##" + std::to_string(panel.slot());
     ImGui::Begin(title.c_str(), nullptr,
                  ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoScrollbar);
     std::vector<SceneObject*> inner;
     for (int i = 0; i < panel.transform().childCount(); ++i) {
       SceneObject& child = panel.transform().GetChild(i)->object();

@@ -3,6 +3,7 @@
 # content/data/night_missions.json: run it again when a level's enemies,
 # bomb or reward change.
 import json
+import math
 import os
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -10,7 +11,9 @@ data = os.path.join(here, "..", "..", "..", "..", "content", "data")
 night = json.load(open(os.path.join(data, "night_missions.json")))["GamePlayNM"]
 day = json.load(open(os.path.join(data, "day_missions.json")))
 pays = {kind["name"]: kind["killReward"] for kind in day["enemyKinds"]}
-MAGAZINE = 5
+hit_points = {kind["name"]: kind["hitPoints"] for kind in day["enemyKinds"]}
+# The pistol a new profile carries (content/prefabs/WeaponModels.cpp).
+PISTOL_SLOT, MAGAZINE, DAMAGE = 1, 12, 34.0
 
 for i, level in enumerate(night["levels"]):
     lv = f"GamePlayNM.LevelDetails[{i}]"
@@ -33,16 +36,16 @@ for i, level in enumerate(night["levels"]):
         f"expect get GameManager.totalEnemies == {len(level['enemies'])}",
         f"expect active {lv}.level/Bomb == false",
         "",
-        "# Two body shots each, from ten metres in front; an empty magazine is",
-        "# reloaded with the reload button.",
+        "# The pistol: body shots until each falls, from ten metres in front; an",
+        "# empty magazine is reloaded with the reload button.",
     ]
     ammo = MAGAZINE
     for k, enemy in enumerate(level["enemies"]):
         out.append(f"move GamePlayNM.Player to {enemy[0]} 0 {enemy[2] - 10:.1f}")
-        for _ in range(2):
+        for _ in range(math.ceil(hit_points[level["enemyKinds"][k]] / DAMAGE)):
             if ammo == 0:
                 out += ["press GamePlayNM.GPCanvas/Controls/Reload",
-                        f"until get WeaponSwitcher.weapons[0].ammo == {MAGAZINE} within 3"]
+                        f"until get WeaponSwitcher.weapons[{PISTOL_SLOT}].ammo == {MAGAZINE} within 3"]
                 ammo = MAGAZINE
             out += ["seconds 0.85", "tap Fire", "frames 2"]
             ammo -= 1
