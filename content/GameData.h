@@ -114,6 +114,36 @@ struct Armory {
   InventoryPrices inventory;
 };
 
+// Where the mission actors stand and how they behave (content/data/actors.json).
+struct HostagePlace {
+  glm::vec3 position{0.0f};
+  float yaw = 0.0f;  // degrees
+};
+struct HostageTuning {
+  float walkDistance = 4.0f;  // metres
+  float followRange = 30.0f;
+  float rescueRange = 5.0f;
+  int getDamage = 50;  // health lost per hit, of 100
+};
+// An attacker's way through a campaign level: it starts at the first point
+// and passes each in turn in `seconds`; helicopters go round again, jets and
+// tankers that reach the last point have got through.
+struct AttackerRoute {
+  std::vector<glm::vec3> path;
+  float seconds = 10.0f;
+  int escorts = 0;  // tankers: helicopters that wake when it is destroyed
+};
+struct LevelAttackers {
+  std::vector<AttackerRoute> helicopters, jets, tankers;
+};
+struct Actors {
+  HostageTuning hostage;
+  std::vector<LevelAttackers> campaignAttackers;          // per campaign level
+  std::vector<std::vector<HostagePlace>> rescueHostages;  // per rescue level
+  std::vector<std::vector<glm::vec3>> rescueCrates;       // per rescue level: where each stands
+  std::vector<std::vector<glm::vec3>> rescueBarrels;      // per rescue level: explosive barrels
+};
+
 struct GameData {
   DayMission rescue;    // scene "GamePlay"
   DayMission campaign;  // scene "ComaignMode"
@@ -123,10 +153,13 @@ struct GameData {
   Armory armory;
   AdSettings ads;
   StoreSettings store;
+  Actors actors;
 };
 
 // Reads every data file of a folder; throws DataError.
 GameData LoadGameData(const std::filesystem::path& folder);
+// Reads actors.json of the folder into data.actors; throws DataError.
+void LoadActorData(const std::filesystem::path& folder, GameData& data);
 
 // The data the scenes are built from. Load() must have succeeded first.
 const GameData& Data();

@@ -11,7 +11,8 @@
 //                enabled, at the first-update step of the frame);
 //   Update       every frame while enabled and active, after Start;
 //   FixedUpdate  every physics step (0.02 s of scaled time) while running;
-//   OnAnimatorIK in the animator's inverse-kinematics pass;
+//   OnAnimatorIK in the inverse-kinematics pass of the animator on the same
+//                object, right after it posed the figure (after Update);
 //   OnTrigger*, OnCollision*  after the physics step that found the contact;
 //   OnDisable    when it stops being enabled and active;
 //   OnDestroy    once, when it is destroyed (if it was ever awoken).

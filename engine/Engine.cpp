@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Input.h"
@@ -70,6 +71,7 @@ void Engine::RunFrame(double real_delta) {
   MoveAgents();                  //    navigation agents walk for the frame's scaled time
   RunFirstUpdates();             // 3. Start of behaviours that became enabled
   RunUpdates();                  // 4. Update of every running behaviour
+  Animate();                     //    animators pose their figures, then their IK pass
   RunDelayedCalls();             // 5. delayed calls and delayed removals that are due
   ResumeSequences();             // 6. timed sequences whose wait is over
   DrainMainThreadQueue();        // 7. events handed over from other threads
@@ -132,6 +134,27 @@ void Engine::RunUpdates() {
   for (size_t i = 0, n = list.size(); i < n; ++i) {
     Behaviour* b = list[i];
     if (b && b->Running()) b->Update();
+  }
+}
+
+void Engine::Animate() {
+  // Indexes: an inverse-kinematics hook may make more animators.
+  const auto& animators = Animator::All();
+  for (size_t i = 0, n = animators.size(); i < n && i < animators.size(); ++i) {
+    Animator* a = animators[i];
+    SceneObject* o = a->object();
+    if (!a->enabled() || !o || !o->activeInHierarchy() || !o->scene() || !o->scene()->live())
+      continue;
+    a->Advance(Time::deltaTime);
+    bool wants_ik = false;
+    for (const auto& c : o->components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->hookSlots_[2] >= 0 && b->Running())
+        wants_ik = true;
+    if (!wants_ik) continue;
+    a->BeginIK();
+    for (const Ref<Behaviour>& ref : BehavioursOf(*o))
+      if (Behaviour* b = ref.get(); b && b->hookSlots_[2] >= 0 && b->Running()) b->OnAnimatorIK(0);
+    a->ApplyIK();
   }
 }
 

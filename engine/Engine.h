@@ -182,6 +182,7 @@ class Engine {
   void MoveAgents();
   void RunFirstUpdates();
   void RunUpdates();
+  void Animate();
   void RunDelayedCalls();
   void ResumeSequences();
   void DrainMainThreadQueue();

@@ -1,9 +1,11 @@
 #include "content/prefabs/Enemy.h"
 
+#include "content/prefabs/Figure.h"
 #include "content/scenes/Pieces.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
 #include "kits/fps/EnemyAI.h"
+#include "kits/fps/WeaponGrip.h"
 
 namespace content {
 
@@ -13,27 +15,34 @@ Enemy BuildEnemy(ls::SceneObject& parent, std::string name, glm::vec3 position,
   ls::SceneObject& o = parent.CreateChild(std::move(name));
   enemy.object = &o;
   o.transform().localPosition = position;
-  Shape(o, "Body", ls::Primitive::Capsule, {0, 0.75f, 0}, {0.6f, 1.5f, 0.6f},
-        {0.55f, 0.15f, 0.1f, 1});
   o.tag = "Flesh";
   o.layer = fps::kEnemyLayer;
-  auto* body_box = o.AddComponent<ls::Collider>();
-  body_box->shape = ls::ColliderShape::Capsule;
-  body_box->radius = 0.3f;
-  body_box->height = 1.5f;
-  body_box->center = {0.0f, 0.75f, 0.0f};
-  ls::SceneObject& head = o.CreateChild("Head");
+  enemy.figure = BuildFigure(o, FigureLook{}, EnemyController());
+  // The hit boxes are on the posed parts, so they go where the figure goes.
+  auto flesh = [](ls::SceneObject& part, float radius, float height, glm::vec3 center) {
+    part.tag = "Flesh";
+    part.layer = fps::kEnemyLayer;
+    auto* box = part.AddComponent<ls::Collider>();
+    box->shape = ls::ColliderShape::Capsule;
+    box->radius = radius;
+    box->height = height;
+    box->center = center;
+  };
+  flesh(*enemy.figure.torso, 0.22f, 0.62f, {0.0f, 0.28f, 0.0f});
+  flesh(*enemy.figure.legL, 0.1f, 0.95f, {0.0f, -0.45f, 0.0f});
+  flesh(*enemy.figure.legR, 0.1f, 0.95f, {0.0f, -0.45f, 0.0f});
+  ls::SceneObject& head = *enemy.figure.head;
   enemy.head = &head;
   head.tag = "HitBox";
   head.layer = fps::kEnemyLayer;
-  head.transform().localPosition = {0.0f, 1.65f, 0.0f};
   auto* head_box = head.AddComponent<ls::Collider>();
   head_box->shape = ls::ColliderShape::Sphere;
   head_box->radius = 0.15f;
-  auto* face = head.AddComponent<ls::MeshShape>();  // seen where the head box is
-  face->primitive = ls::Primitive::Sphere;
-  face->size = glm::vec3(0.3f);
-  face->color = {0.85f, 0.68f, 0.52f, 1};
+  head_box->center = {0.0f, 0.12f, 0.0f};
+  // Aiming, the left hand holds the rifle ahead of the right.
+  ls::SceneObject& grip = enemy.figure.weapon->CreateChild("Grip");
+  grip.transform().localPosition = {0.0f, -0.22f, 0.0f};
+  o.AddComponent<fps::WeaponGrip>()->grip = &grip;
   o.AddComponent<ls::NavMeshAgent>()->stoppingDistance = 1.0f;
   o.AddComponent<fps::EnemyAI>();
   enemy.health = o.AddComponent<fps::EnemyHealth>();

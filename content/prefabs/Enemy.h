@@ -1,11 +1,13 @@
 #pragma once
-// An enemy of the missions: a body ("Flesh") and a head ("HitBox", where a
-// shot does more), walked by the navigation agent and the kit's AI.
+// An enemy of the missions: a soldier figure whose torso and legs are
+// "Flesh" and whose head is a "HitBox" (where a shot does more), walked by
+// the navigation agent and the kit's AI, posed by its animator.
 #include <string>
 
 #include <glm/vec3.hpp>
 
 #include "content/GameData.h"
+#include "content/prefabs/Figure.h"
 #include "engine/SceneObject.h"
 #include "kits/fps/EnemyHealth.h"
 #include "kits/fps/Weapon.h"
@@ -16,6 +18,7 @@ struct Enemy {
   ls::SceneObject* object = nullptr;  // tagged "Flesh"
   ls::SceneObject* head = nullptr;    // tagged "HitBox"
   fps::EnemyHealth* health = nullptr;
+  Figure figure;
 };
 
 // An enemy of `kind` standing on `position`: its body and collider rise from it.

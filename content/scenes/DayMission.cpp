@@ -7,9 +7,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/GameData.h"
+#include "content/prefabs/Attackers.h"
+#include "content/prefabs/Barrel.h"
+#include "content/prefabs/Crate.h"
+#include "content/prefabs/Hostage.h"
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
@@ -24,6 +29,8 @@
 #include "game/mission/LevelCheckPoints.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
+#include "kits/launcher/FireControl.h"
+#include "kits/launcher/WeaponController.h"
 
 namespace content {
 namespace {
@@ -69,9 +76,40 @@ LevelCheckPoints* BuildObjectives(ls::Scene& scene, GamePlay* play) {
   return objective;
 }
 
+// A rescue level's hostages, crates and barrels, in its root's "Actors",
+// shown with the level. A barrel's blast shakes `shaker`.
+void BuildLevelActors(ls::SceneObject& level_root, const Actors& actors, size_t level,
+                      shake::CameraShaker* shaker) {
+  ls::SceneObject& root = level_root.CreateChild("Actors");
+  const auto& places = actors.rescueHostages[level];
+  for (size_t h = 0; h < places.size(); ++h)
+    BuildHostage(root, "Hostage " + std::to_string(h + 1), places[h], actors.hostage);
+  ls::SceneObject& pickup = BuildCratePickup(root);
+  const auto& crates = actors.rescueCrates[level];
+  for (size_t c = 0; c < crates.size(); ++c)
+    BuildCrate(root, "Crate " + std::to_string(c + 1), crates[c], pickup);
+  const auto& barrels = actors.rescueBarrels[level];
+  for (size_t b = 0; b < barrels.size(); ++b)
+    BuildBarrel(root, "Barrel " + std::to_string(b + 1), barrels[b], pickup, shaker);
+}
+
+// The campaign's rockets: each press of fire also sends one where the
+// player looks, to bring down helicopters, jets and tankers.
+void GiveRocketLauncher(ls::Scene& scene, const PlayerRig& rig) {
+  ls::SceneObject& rocket = BuildRocketTemplate(scene);
+  ls::SceneObject& tube = rig.eye->CreateChild("RocketLauncher");
+  tube.transform().localPosition = {0.0f, -0.1f, 1.6f};  // clear of the player's own body
+  auto* launcher = tube.AddComponent<launcher::WeaponController>();
+  launcher->weapons.push_back(&rocket);
+  launcher->launchSpeed = 70.0f;
+  tube.AddComponent<launcher::FireControl>()->controller = launcher;
+}
+
 // Per level: its places, its enemies, and the controller's entries for it.
 void BuildLevels(GamePlay& play, const LevelParents& parents, const DayMission& mission,
                  const PlayerRig& rig, ZombieDied* kill_rewards, LevelCheckPoints* objective) {
+  // Blasts near the player shake the view.
+  auto* shaker = rig.eye->AddComponent<shake::CameraShaker>();
   for (size_t i = 0; i < mission.levels.size(); ++i) {
     const DayLevel& data = mission.levels[i];
     LevelRoot level = BuildLevelRoot(parents, data, int(i) + 1);
@@ -79,6 +117,10 @@ void BuildLevels(GamePlay& play, const LevelParents& parents, const DayMission& 
     play.Zombies.push_back(&BuildEnemyGroup(*parents.enemies, "Group " + std::to_string(i + 1),
                                             data, Data().enemyKinds, kill_rewards));
     play.NoOffEnemies.push_back(data.killTarget);
+    if (mission.mode == 1)
+      BuildLevelActors(*level.root, Data().actors, i, shaker);
+    else
+      BuildLevelAttackers(*level.root, Data().actors.campaignAttackers[i], *rig.player);
     play.PlayerPos.push_back(level.start);
     rig.route->WayPoints.push_back(level.route);
     if (level.objectiveFound)
@@ -215,6 +257,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
   LevelCheckPoints* objective = BuildObjectives(scene, play);
   const LevelParents parents = BuildLevelParents(scene);
   BuildLevels(*play, parents, mission, rig, kill_rewards, objective);
+  if (mission.mode == 2) GiveRocketLauncher(scene, rig);
   BuildSoldierAndAmbience(scene, *play);
   FaceThePlayer(*play, rig);
 
@@ -264,6 +307,15 @@ ls::SceneObject& BuildBulletTemplate(ls::Scene& scene) {
   camera->nearClip = 0.02f;
   camera->farClip = 300.0f;
   flight->cam = camera;
+  // In flight the view drifts round beside the bullet; on impact it holds.
+  static const std::shared_ptr<const ls::AnimatorController> drift = [] {
+    auto clip = std::make_shared<ls::AnimationClip>("fly-by", 0.06f, false);
+    clip->Key("", 0.0f, {0, 0, 0}).Key("", 0.06f, {0, -12, 0}, {0.35f, 0.0f, 0.5f});
+    auto controller = std::make_shared<ls::AnimatorController>();
+    controller->AddState("FlyBy", clip);
+    return controller;
+  }();
+  view.AddComponent<ls::Animator>()->controller = drift;
   flight->Audio_Source = bullet.AddComponent<ls::AudioSource>();
   flight->HeadShot = ls::AudioClip::Create("head-shot", 0.5f, 1318.0f);
   flight->TimeForDestroy = 0.2f;

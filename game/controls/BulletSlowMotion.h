@@ -5,10 +5,12 @@
 // a body or an enemy's layer is a hit (a head pays the head-shot bonus
 // once), scenery on the see-through layer lets it pass unless it is ground,
 // and anything else is a miss. Out of flight time is a miss too. Either
-// way it reports to the weapon exactly once.
+// way it reports to the weapon exactly once. On impact its camera's own
+// animation stops, and where it touches a body it may leave an effect.
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
+#include "engine/Physics.h"
 #include "kits/fps/Weapon.h"
 
 class ZombieDied;
@@ -43,11 +45,18 @@ class BulletSlowMotion : public ls::Behaviour {
 
  public:
   float TimeForDestroy = 0.2f;  // scaled seconds of flight before it counts as a miss
+  // Made where the bullet touches a body, once; optional.
+  ls::Ref<ls::SceneObject> DecayFX;
 
+ private:
+  ls::ContactPoint contact;
+
+ public:
   void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter(ls::Collider& other) override;
+  void OnCollisionEnter(const ls::Collision& collision) override;
 
   static void Describe(ls::ClassBuilder<BulletSlowMotion>& c);
 

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/ConfiguredEvent.h"
@@ -13,7 +14,8 @@ namespace fps {
 
 // It notices the player within sightRange, runs at them over the
 // navigation surface, and from within attackRange stands and shoots when it
-// can see them.
+// can see them. Its animator hears it: "run" while it runs at the player,
+// "aim" while it stands within range, the trigger "shoot" with each shot.
 class EnemyAI : public ls::Behaviour {
  public:
   bool playerIsDead = false;
@@ -37,8 +39,10 @@ class EnemyAI : public ls::Behaviour {
 
  private:
   void Shoot(const glm::vec3& target);
+  void Pose(bool running, bool aiming);
   ls::Ref<ls::NavMeshAgent> agent_;
   ls::Ref<ls::AudioSource> audio_;
+  ls::Ref<ls::Animator> animator_;
   ls::Ref<class PlayerCharacter> player_;
   double nextShot_ = 0.0;
 };

@@ -4,8 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Animator.h"
 #include "engine/Engine.h"
 #include "engine/MeshShape.h"
+#include "engine/Physics.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "kits/fps/EnemyAI.h"
@@ -18,7 +20,10 @@ namespace fps {
 void EnemyHealth::ApplyDamage(float amount) {
   if (dead) return;
   hitPoints -= amount;
-  if (hitPoints > 0.0f) return;
+  if (hitPoints > 0.0f) {
+    if (auto* animator = object()->GetComponent<ls::Animator>()) animator->SetTrigger("hit");
+    return;
+  }
   dead = true;
   onDeath.Invoke();
   if (const EnemyAI* ai = object()->GetComponent<EnemyAI>())
@@ -28,8 +33,10 @@ void EnemyHealth::ApplyDamage(float amount) {
   ls::Destroy(object());
 }
 
-// What the player sees of a kill: the enemy's shapes fall where it stood
-// and lie there a while; the enemy itself leaves at once.
+// What the player sees of a kill: the enemy's body falls where it stood
+// and lies there a while; the enemy itself leaves at once. An animated
+// figure hands its parts and its animator to the body, which plays its
+// death ("dead"); shots pass through it.
 void EnemyHealth::LeaveBody() {
   ls::Scene* scene = ls::Engine::Get().activeScene();
   if (!scene) return;
@@ -37,6 +44,19 @@ void EnemyHealth::LeaveBody() {
   const ls::Transform& t = transform();
   body.transform().localPosition = t.position();
   body.transform().localRotation = t.rotation();
+  if (auto* animator = object()->GetComponent<ls::Animator>()) {
+    std::vector<ls::Transform*> parts;
+    for (int i = 0; i < t.childCount(); ++i) parts.push_back(t.GetChild(i));
+    for (ls::Transform* part : parts) part->SetParent(&body.transform(), false);
+    auto moved = object()->DetachComponent(animator);
+    body.AttachComponent(std::move(moved), typeid(ls::Animator));
+    animator->SetEnabled(true);
+    animator->SetTrigger("dead");
+    for (ls::Collider* box : body.GetComponentsInChildren<ls::Collider>(true))
+      box->SetEnabled(false);
+    ls::Destroy(&body, kBodyStays);
+    return;
+  }
   body.AddComponent<FallingBody>();
   for (ls::MeshShape* shape : object()->GetComponentsInChildren<ls::MeshShape>()) {
     if (!shape->enabled()) continue;

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
@@ -14,6 +15,7 @@
 #include "kits/fps/EnemyHealth.h"
 #include "kits/fps/InputBridge.h"
 #include "kits/fps/PlayerCharacter.h"
+#include "kits/fps/ShotTarget.h"
 #include "kits/fps/Walker.h"
 
 namespace fps {
@@ -80,6 +82,9 @@ void Weapon::Fire() {
 }
 
 void Weapon::Strike(ls::SceneObject& struck) {
+  if (struck.CompareTag(kShotTargetTag))
+    if (ShotTarget* target = FindShotTarget(struck)) target->GetHit();
+  if (Breakable* breakable = FindBreakable(struck)) breakable->Crushing();
   auto* enemy = struck.GetComponentInParent<EnemyHealth>();
   if (!enemy) return;
   enemy->ApplyDamage(struck.CompareTag("HitBox") ? damage * kHeadShotFactor : damage);
@@ -105,6 +110,8 @@ void Weapon::LaunchBullet(const glm::vec3& from, const glm::vec3& target, ls::Sc
   if ((target_ = struck.GetComponentInParent<EnemyAI>())) {
     targetWalk_ = std::exchange(target_->walkSpeed, 0.0f);
     targetRun_ = std::exchange(target_->runSpeed, 0.0f);
+    if (auto* animator = target_->object()->GetComponent<ls::Animator>())
+      animator->SetEnabled(false);
   }
   const glm::vec3 path = target - from;
   const glm::quat aim = glm::length(path) > 1e-4f
@@ -158,6 +165,7 @@ void Weapon::FreeTarget() {
   target_ = nullptr;
   if (!enemy) return;
   if (auto* health = enemy->object()->GetComponent<EnemyHealth>(); health && health->dead) return;
+  if (auto* animator = enemy->object()->GetComponent<ls::Animator>()) animator->SetEnabled(true);
   enemy->walkSpeed = targetWalk_;
   enemy->runSpeed = targetRun_;
 }
