@@ -23,7 +23,7 @@ const char* Usage() {
   return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] "
          "[--offline]\n"
          "                [--scene NAME] [--level N] [--screenshot PATH --frames N|--seconds S]\n"
-         "                [--bench-frames N]\n"
+         "                [--bench-frames N] [--autoplay [--mode M --level N | --all]]\n"
          "  (no option)      play in a window\n"
          "  --headless       run without a window\n"
          "  --script FILE    play a scenario script headless and exit with its result\n"
@@ -36,6 +36,9 @@ const char* Usage() {
          "  --screenshot P   with --frames N: write frame N to the PNG file P and exit\n"
          "  --seconds S      with --screenshot: write the first frame drawn S seconds in\n"
          "  --bench-frames N draw N frames and print the median frame time\n"
+         "  --autoplay       with --headless: a bot plays missions and prints each result\n"
+         "  --mode M         with --autoplay: 1 rescue, 2 campaign, 3 night\n"
+         "  --all            with --autoplay: every level of every mode (the default)\n"
          "  --help           this text\n";
 }
 
@@ -54,7 +57,17 @@ Options ParseOptions(int argc, char** argv) {
       o.headless = true;
     else if (!std::strcmp(arg, "--demo"))
       o.demo = true;
-    else if (!std::strcmp(arg, "--offline"))
+    else if (!std::strcmp(arg, "--autoplay"))
+      o.autoplay = true;
+    else if (!std::strcmp(arg, "--all"))
+      o.all = true;
+    else if (!std::strcmp(arg, "--mode")) {
+      const std::string mode = value("--mode");
+      if (mode == "1" || mode == "2" || mode == "3")
+        o.mode = mode[0] - '0';
+      else if (o.error.empty())
+        o.error = "--mode takes 1 (rescue), 2 (campaign) or 3 (night), not " + mode;
+    } else if (!std::strcmp(arg, "--offline"))
       o.offline = true;
     else if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h"))
       o.help = true;

@@ -18,6 +18,9 @@ struct Options {
   bool demo = false;
   bool offline = false;
   bool help = false;
+  bool autoplay = false;               // --autoplay: the bot plays missions
+  int mode = 0;                        // --mode M: the mission mode it plays (0: every mode)
+  bool all = false;                    // --all: every level of every mode
   std::string script;                  // --script FILE
   std::optional<std::string> profile;  // --profile PATH
   std::optional<std::string> data;     // --data DIR

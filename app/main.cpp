@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/Autoplay.h"
 #include "app/Demo.h"
 #include "app/Desktop.h"
 #include "app/GameApp.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "longshot: %s\n%s", options.error.c_str(), app::Usage());
     return 2;
   }
-  const bool headless_run = options.demo || !options.script.empty();
+  const bool headless_run = options.demo || options.autoplay || !options.script.empty();
   if (options.help || (options.headless && !headless_run)) {
     std::printf("%sscenes:\n%s", app::Usage(), app::SceneList().c_str());
     return 0;
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int status = 0;
-  if (options.demo) {
+  if (options.autoplay) {
+    status = app::RunAutoplay(*game, {options.mode, options.level, options.all}, stdout);
+  } else if (options.demo) {
     status = app::RunDemo(*game);
   } else if (!options.script.empty()) {
     scenario::ScenarioRunner runner(*game, options.profile, std::cout, std::cerr);

@@ -67,6 +67,16 @@ Problem SniffHeader(const fs::path& path) {
   return {};
 }
 
+// SQLite writes a database only when its header's write version (byte 18)
+// is 1 or 2; a file with a higher one reads, but can never be written.
+bool FormForbidsWriting(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[19] = {};
+  if (!in.read(header, sizeof header)) return false;
+  return std::memcmp(header, "SQLite format 3", 16) == 0 &&
+         static_cast<unsigned char>(header[18]) > 2;
+}
+
 // Checks, reading only, that an open database is this game's profile, or an
 // empty one (`fresh`) that can become one.
 Problem Check(sqlite3* db, bool* fresh) {
@@ -252,6 +262,32 @@ SqlitePrefStorage::Opened SqlitePrefStorage::Open(const fs::path& path) {
   bool fresh = false;
   sqlite3* db = OpenFile(path, &problem, &fresh);
   std::string notice;
+  if (db && FormForbidsWriting(path)) {
+    // A profile that no write would ever reach: its values move into a
+    // fresh profile, and the file is kept as it was found.
+    const std::vector<Change> values = SqlitePrefStorage(db, path, fresh).LoadAll();
+    const std::string form =
+        "The profile " + path.string() + " is in a form this game can read but not write";
+    fs::path aside;
+    std::string move_error;
+    if (!SetAside(path, &aside, &move_error)) {
+      // Played as a profile that cannot be written: each change is kept in memory.
+      notice = form + ", and it could not be moved aside (" + move_error + ")";
+      db = OpenFile(path, &problem, &fresh);
+    } else if ((db = OpenFile(path, &problem, &fresh))) {
+      auto storage = std::unique_ptr<SqlitePrefStorage>(new SqlitePrefStorage(db, path, fresh));
+      std::string error;
+      const bool copied = storage->MakeWritable(&error) && storage->Commit(false, values, &error);
+      notice = form + ": it was kept as " + aside.string() +
+               " and a fresh profile was started at " + path.string() +
+               (copied ? " with its values"
+                       : ", but its values could not be copied (" + error +
+                             "): they are still in the file kept");
+      return {std::move(storage), notice};
+    } else {
+      notice = form + ": it was kept as " + aside.string();
+    }
+  }
   if (!db && problem.verdict == Verdict::Damaged) {
     fs::path aside;
     std::string move_error;

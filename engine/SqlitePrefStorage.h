@@ -5,9 +5,11 @@
 // survives the process being killed. A file that is not a profile database,
 // or is damaged, or whose profile table is not the game's, is kept beside the
 // new one under a name with the time, byte for byte as it was found, and a
-// fresh profile is started in its place. A profile that can be read but not
-// written (a read-only file, folder or mount, a full disk) is loaded; commits
-// fail until writing works again.
+// fresh profile is started in its place; one in a form that SQLite reads but
+// never writes is kept the same way, its values carried into the fresh
+// profile. A profile that can be read but not written (a read-only file,
+// folder or mount, a full disk) is loaded; commits fail until writing works
+// again.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -274,6 +274,38 @@ TEST_F(PrefStoreFile, AFileThatIsNotAGoodProfileIsKeptAsideAsItWasAndAFreshOneSt
   }
 }
 
+// A header whose write version is past what SQLite writes (found by the
+// profile fuzzer) opens for reading only, whatever the folder allows: no
+// write would ever be saved. The file is kept and its values carry on.
+TEST_F(PrefStoreFile, AProfileInAFormThatCannotBeWrittenIsKeptAsideAndItsValuesCarryOn) {
+  MakeProfile(path);
+  {
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(18);
+    f.put('\x81');
+  }
+  const std::string original = ReadFile(path);
+  std::string notice;
+  OpenFile(path, &notice);
+
+  const std::vector<fs::path> aside = KeptAside(dir);
+  ASSERT_EQ(aside.size(), 1u) << notice;
+  EXPECT_TRUE(ReadFile(aside[0]) == original) << "the file is kept byte for byte as it was";
+  EXPECT_EQ(notice, "The profile " + path.string() +
+                        " is in a form this game can read but not write: it was kept as " +
+                        aside[0].string() + " and a fresh profile was started at " + path.string() +
+                        " with its values");
+  EXPECT_EQ(PrefStore::GetInt("Cash"), 700);
+  EXPECT_EQ(PrefStore::GetString("Grenade"), "unlocked");
+
+  PrefStore::SetInt("Cash", 50);
+  EXPECT_EQ(LinesStartingWith("Cannot save"), 0);
+  OpenFile(path, &notice);
+  EXPECT_EQ(notice, "");
+  EXPECT_EQ(PrefStore::GetInt("Cash"), 50) << "the fresh profile saves";
+  EXPECT_EQ(PrefStore::GetString("Grenade"), "unlocked");
+}
+
 // Root writes into read-only folders and files, so when the tests run as
 // root the checks on them run with the file-system rights of "nobody".
 class OrdinaryUser {

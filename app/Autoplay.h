@@ -1,0 +1,28 @@
+#pragma once
+// Automatic play-through: a bot plays missions headless on the virtual clock
+// and prints one line per mission (its result, the game time it took, kills,
+// head shots and cash earned).
+//
+// The bot plays as a player would. It reads the scene to decide where to
+// look and walk (where the enemies stand, which waypoint, goal, bomb or plant
+// site is showing), and acts only through the touch-input kit's named
+// buttons and axes ("Mouse X", "Mouse Y", "Forward", "Fire", ...) and by
+// clicking the buttons on the screen (a cut scene's skip, the bomb panel).
+#include <cstdio>
+
+#include "app/GameApp.h"
+
+namespace app {
+
+struct AutoplayRequest {
+  int mode = 0;      // 1 rescue, 2 campaign, 3 night; 0: every mode
+  int level = -1;    // the 0-based level; -1: every level of the mode
+  bool all = false;  // every level of every mode; a mode still to come is skipped
+};
+
+// Plays the requested missions. Returns 0 when every one was won, 1 when one
+// could not be finished (failed, ran out of time, or its mode is still to
+// come), 2 when the request names no mission.
+int RunAutoplay(GameApp& game, const AutoplayRequest& request, std::FILE* out);
+
+}  // namespace app
