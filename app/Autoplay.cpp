@@ -12,6 +12,8 @@
 #include "engine/PrefStore.h"
 #include "engine/Time.h"
 #include "engine/Ui.h"
+#include "game/attackers/JetHit.h"
+#include "game/attackers/OilTankerHit.h"
 #include "game/mission/GamePlay.h"
 #include "game/mission/GamePlayNM.h"
 #include "game/mission/MissionController.h"
@@ -27,6 +29,8 @@
 #include "kits/fps/Weapon.h"
 #include "kits/fps/WeaponSwitcher.h"
 #include "kits/input/VirtualInput.h"
+#include "kits/launcher/FireControl.h"
+#include "kits/launcher/WeaponController.h"
 
 namespace app {
 namespace {
@@ -61,6 +65,9 @@ const char* const kClickedOperations[] = {"Skip",           "SkipSecond",    "Le
                                           "bombPickedSkip", "BombPlantSkip", "BombButtonCall"};
 // A shown button is clicked after this long, as a player takes a moment.
 constexpr double kClickDelay = 0.5;
+// A rocket goes when the view is this close to where the attacker will be,
+// in degrees.
+constexpr float kRocketCone = 0.6f;
 
 const char* ModeName(int mode) {
   switch (mode) {
@@ -152,6 +159,10 @@ class MissionBot final : public input::Source {
   // Returns how far off the view is, in degrees.
   float AimAt(const Player& p, glm::vec3 point);
   bool Blocked(const fps::EnemyHealth* enemy) const;
+  // With a rocket launcher: leads the nearest attacker still flying or
+  // driving (a jet or a helicopter, a tanker) and fires when on it. False
+  // when there is none.
+  bool RocketAtAttackers(ls::Engine& engine, const Player& p);
   void WalkTo(const Player& p, glm::vec3 point, bool hurry);
   static glm::vec3 Where(ls::Engine& engine, bool* found);
 
@@ -175,6 +186,9 @@ class MissionBot final : public input::Source {
   std::vector<std::pair<ls::Ref<fps::EnemyHealth>, double>> blocked_;
   ls::Ref<fps::EnemyHealth> aimedAt_;
   int framesAtRest_ = 0;
+  // The attacker led last frame: where it was, to tell its speed.
+  ls::Ref<ls::SceneObject> attacker_;
+  glm::vec3 attackerAt_{0.0f};
 };
 
 bool MissionBot::FindPlayer(ls::Engine& engine, Player* p) const {
@@ -363,6 +377,66 @@ glm::vec3 MissionBot::Where(ls::Engine& engine, bool* found) {
   return {};
 }
 
+bool MissionBot::RocketAtAttackers(ls::Engine& engine, const Player& p) {
+  const launcher::FireControl* fire = engine.FindObjectOfType<launcher::FireControl>();
+  const launcher::WeaponController* tube = fire ? fire->controller.get() : nullptr;
+  if (!tube || !(tube->launchSpeed > 0.0f)) return false;
+  const glm::vec3 from = tube->transform().position();
+  const glm::vec3 eye = p.eye->transform().position();
+  // An attacker is there while its body shows; the rocket is aimed at the
+  // middle of its hull. Aircraft first, the nearest of them: a jet crosses
+  // in seconds, a tanker takes its time.
+  // One behind a building is walked towards until it is in sight.
+  ls::SceneObject* best = nullptr;
+  glm::vec3 at{0.0f};
+  float best_distance = 0.0f;
+  bool best_seen = false;
+  auto consider = [&](ls::Component& attacker, const ls::Ref<ls::SceneObject>& body) {
+    if (!body || !body->activeInHierarchy()) return;
+    const ls::Collider* hull = attacker.object()->GetComponent<ls::Collider>();
+    const glm::vec3 middle = attacker.transform().TransformPoint(hull ? hull->center : glm::vec3(0));
+    const float d = glm::length(middle - from);
+    ls::RaycastHit hit;
+    const glm::vec3 to = middle - eye;
+    const bool seen = !ls::Physics::Raycast(eye, glm::normalize(to), glm::length(to), &hit) ||
+                      (hit.collider && hit.collider->object() == attacker.object());
+    if (!best || (seen && !best_seen) || (seen == best_seen && d < best_distance))
+      best = attacker.object(), at = middle, best_distance = d, best_seen = seen;
+  };
+  for (JetHit* jet : engine.FindObjectsOfType<JetHit>())
+    if (jet->isAlive && !jet->CivilianJet) consider(*jet, jet->mesh);
+  if (!best)
+    for (OilTankerHit* tanker : engine.FindObjectsOfType<OilTankerHit>())
+      consider(*tanker, tanker->mesh);
+  if (!best) {
+    attacker_ = nullptr;
+    return false;
+  }
+  glm::vec3 velocity{0.0f};
+  if (attacker_.get() == best && ls::Time::deltaTime > 0.0f)
+    velocity = (at - attackerAt_) / ls::Time::deltaTime;
+  attacker_ = best;
+  attackerAt_ = at;
+  if (!best_seen) {
+    WalkTo(p, glm::vec3(at.x, p.object->transform().position().y, at.z), true);
+    return true;
+  }
+  // Where it will be when a rocket gets there, found in two steps.
+  glm::vec3 lead = at;
+  for (int i = 0; i < 2; ++i) lead = at + velocity * (glm::length(lead - from) / tube->launchSpeed);
+  const float off = AimAt(p, lead);
+  // The tube sits ahead of the eye: against a wall it is inside the wall, and
+  // the player steps aside before firing.
+  ls::RaycastHit wall;
+  const glm::vec3 to_tube = from - eye;
+  if (ls::Physics::Raycast(eye, glm::normalize(to_tube), glm::length(to_tube), &wall)) {
+    intent_.left = true;
+    return true;
+  }
+  if (off < kRocketCone && !firedLastFrame_) intent_.fire = true;
+  return true;
+}
+
 void MissionBot::Think(ls::Engine& engine) {
   const bool fired = intent_.fire;
   const bool key = intent_.weaponKey >= 0;
@@ -376,6 +450,7 @@ void MissionBot::Think(ls::Engine& engine) {
   ChooseWeapon(p);
   if (intent_.weaponKey >= 0) return;
 
+  if (RocketAtAttackers(engine, p)) return;  // they end the mission when they get away
   glm::vec3 aim{0.0f};
   fps::EnemyHealth* nearest = nullptr;
   if (fps::EnemyHealth* target = PickTarget(engine, p, &aim, &nearest)) {

@@ -27,14 +27,19 @@ void JetHit::OnCollisionEnter(const ls::Collision& collision) {
     if (GamePlay* play = game.get()) play->UpdateKills();
     HodeObj();
   }
-  if (other->CompareTag("end"))
+  ReachedEnd(*other);
+}
+
+// An aircraft that flies its path to the end has got away: the mission is
+// lost. One shot down flies no further, though its hull follows the path.
+void JetHit::ReachedEnd(const ls::SceneObject& other) {
+  if (isAlive && other.CompareTag("end"))
     if (GamePlay* play = game.get()) play->LevelFailMode_3();
 }
 
 void JetHit::OnCollisionStay(const ls::Collision& collision) {
-  ls::SceneObject* other = collision.collider ? collision.collider->object() : nullptr;
-  if (other && other->CompareTag("end"))
-    if (GamePlay* play = game.get()) play->LevelFailMode_3();
+  if (ls::SceneObject* other = collision.collider ? collision.collider->object() : nullptr)
+    ReachedEnd(*other);
 }
 
 void JetHit::HodeObj() {

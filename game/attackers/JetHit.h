@@ -11,6 +11,7 @@ class GamePlay;
 class JetHit : public ls::Behaviour {
  private:
   ls::Ref<GamePlay> game;
+  void ReachedEnd(const ls::SceneObject& other);
 
  public:
   ls::Ref<ls::SceneObject> mesh;  // the body seen, blown apart when it is hit

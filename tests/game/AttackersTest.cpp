@@ -142,7 +142,14 @@ TEST_F(AttackersTest, JetFiresTwoSecondsInAndMayHurtTwoSecondsLaterEvenIfDownedM
   EXPECT_EQ(player->hitPoints, hit_points);
 }
 
-TEST_F(AttackersTest, RocketOnAJetCountsAKillAndRefreshesTheLabelAndTheEndFails) {
+TEST_F(AttackersTest, AJetThatFliesItsPathToTheEndFailsTheMission) {
+  Build<JetShooting>(100.0f, 4);
+  Frames(1);
+  hitBox->OnCollisionStay(Touch("end"));
+  EXPECT_TRUE(play->LevelFailedMode3->activeSelf());
+}
+
+TEST_F(AttackersTest, RocketOnAJetCountsAKillAndRefreshesTheLabelAndItsWreckCannotFail) {
   Build<JetShooting>(100.0f, 4);
   Frames(1);
   hitBox->OnCollisionEnter(Touch("Untagged"));
@@ -157,9 +164,10 @@ TEST_F(AttackersTest, RocketOnAJetCountsAKillAndRefreshesTheLabelAndTheEndFails)
   // Nothing guards a second rocket.
   hitBox->OnCollisionEnter(Touch("Rocket"));
   EXPECT_EQ(GameManager::instance()->enemiesDied, 2);
-  EXPECT_FALSE(play->LevelFailedMode3->activeSelf());
+  // Its hull still follows the path to the end, where it no longer fails.
+  hitBox->OnCollisionEnter(Touch("end"));
   hitBox->OnCollisionStay(Touch("end"));
-  EXPECT_TRUE(play->LevelFailedMode3->activeSelf());
+  EXPECT_FALSE(play->LevelFailedMode3->activeSelf());
 }
 
 TEST_F(AttackersTest, RocketOnATankerCountsWithoutTheLabelAndWakesItsEscorts) {
