@@ -5,7 +5,11 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "bench/MissionLevel.h"
 #include "engine/Engine.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
@@ -19,36 +23,49 @@
 
 namespace {
 
-void BuildLevel(ls::Scene& s, int enemies, ls::NavMeshSurface** surface) {
+struct Level {
+  ls::NavMeshSurface* surface = nullptr;
+  std::vector<ls::Ref<ls::SceneObject>> enemies;
+};
+
+void BuildLevel(ls::Scene& s, int enemies, Level& level) {
   ls::SceneObject& ground = s.CreateObject("Ground");
-  ground.transform().localPosition = {0, -0.5f, 60};
-  ground.AddComponent<ls::Collider>()->size = {260, 1, 260};
-  for (int b = 0; b < 6; ++b) {
+  ground.transform().localPosition = bench::kGround.centre;
+  ground.AddComponent<ls::Collider>()->size = bench::kGround.size;
+  for (int b = 0; b < bench::kBlocks; ++b) {
     ls::SceneObject& block = s.CreateObject("Block");
-    block.transform().localPosition = {float(b * 15 - 40), 4, 60};
-    block.AddComponent<ls::Collider>()->size = {8, 8, 8};
+    block.transform().localPosition = bench::Block(b).centre;
+    block.AddComponent<ls::Collider>()->size = bench::Block(b).size;
   }
-  *surface = ground.AddComponent<ls::NavMeshSurface>();
+  level.surface = ground.AddComponent<ls::NavMeshSurface>();
   ls::SceneObject& player = s.CreateObject("Player");
   player.tag = "Player";
+  player.transform().localPosition = bench::kPlayerAt;
   auto* body = player.AddComponent<ls::Collider>();
   body->shape = ls::ColliderShape::Capsule;
-  body->center = {0, 0.9f, 0};
+  body->center = {0, bench::kCapsuleLift, 0};
   player.AddComponent<ls::Rigidbody>()->isKinematic = true;
   player.AddComponent<fps::PlayerCharacter>()->hitPoints = 1e9f;
   for (int e = 0; e < enemies; ++e) {
     ls::SceneObject& enemy = s.CreateObject("Enemy");
-    enemy.transform().localPosition = {float((e % 10) * 6 - 27), 0, float(100 + (e / 10) * 6)};
+    enemy.transform().localPosition = bench::EnemyAt(e);
     auto* box = enemy.AddComponent<ls::Collider>();
     box->shape = ls::ColliderShape::Capsule;
-    box->center = {0, 0.9f, 0};
+    box->radius = bench::kCapsuleRadius;
+    box->height = bench::kCapsuleHeight;
+    box->center = {0, bench::kCapsuleLift, 0};
     enemy.AddComponent<ls::NavMeshAgent>();
     auto* ai = enemy.AddComponent<fps::EnemyAI>();
     ai->sightRange = 1000.0f;
+    ai->runSpeed = bench::kRunSpeed;
+    ai->attackRange = bench::kAttackRange;
     enemy.AddComponent<fps::EnemyHealth>();
+    level.enemies.emplace_back(&enemy);
   }
 }
 
+// A frame of the chase: every enemy runs at the player. Each repetition
+// plays the same frames of a fresh level.
 void MissionFrame(benchmark::State& state) {
   const int enemies = int(state.range(0));
   ls::Time::Reset();
@@ -59,14 +76,30 @@ void MissionFrame(benchmark::State& state) {
     ls::Engine engine;
     engine.SetPhysics(&physics);
     engine.SetNavigation(&navigation);
-    ls::NavMeshSurface* surface = nullptr;
-    engine.SetBuildTable({{"Mission", [&](ls::Scene& s) { BuildLevel(s, enemies, &surface); }}});
+    Level level;
+    engine.SetBuildTable({{"Mission", [&](ls::Scene& s) { BuildLevel(s, enemies, level); }}});
     std::string error;
     engine.LoadSceneNow(0, false, &error);
-    surface->BuildNavMesh();
-    for (int i = 0; i < 30; ++i) engine.RunFrame(1.0 / 60.0);  // everyone running
-    for (auto _ : state) engine.RunFrame(1.0 / 60.0);
+    level.surface->BuildNavMesh();
+    for (int i = 0; i < bench::kWarmUpFrames; ++i) engine.RunFrame(bench::kFrame);
+    for (auto _ : state) engine.RunFrame(bench::kFrame);
+    // Every enemy ran the whole time.
+    int moved = 0, shooting = 0;
+    for (int e = 0; e < enemies; ++e) {
+      const ls::SceneObject* enemy = level.enemies[size_t(e)].get();
+      if (!enemy) continue;
+      if (glm::length(enemy->transform().position() - bench::EnemyAt(e)) > 10.0f) ++moved;
+      shooting += enemy->GetComponent<fps::EnemyAI>()->shotsFired > 0;
+    }
+    if (moved != enemies || shooting > 0)
+      state.SkipWithError("not every enemy ran for the whole measurement");
     state.counters["in_crowd"] = navigation.agentsInCrowd();
+    state.counters["moved"] = moved;
+    // Where the chase got to, beside the bare libraries' figure: the same.
+    double z = 0;
+    for (auto& e : level.enemies)
+      if (e) z += e->transform().position().z;
+    state.counters["mean_z"] = z / enemies;
   }
   ls::PrefStore::Close();
 }
@@ -76,6 +109,7 @@ BENCHMARK(MissionFrame)
     ->Arg(30)
     ->Arg(100)
     ->Arg(300)
+    ->Iterations(bench::kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 
 // cached: 0 builds every time, 1 reads the surface back from the cache.
@@ -88,12 +122,12 @@ void RebuildNavigation(benchmark::State& state) {
   {
     ls::Engine engine;
     engine.SetNavigation(&navigation);
-    ls::NavMeshSurface* surface = nullptr;
-    engine.SetBuildTable({{"Level", [&](ls::Scene& s) { BuildLevel(s, 0, &surface); }}});
+    Level level;
+    engine.SetBuildTable({{"Level", [&](ls::Scene& s) { BuildLevel(s, 0, level); }}});
     std::string error;
     engine.LoadSceneNow(0, false, &error);
-    surface->BuildNavMesh();  // the cache is written
-    for (auto _ : state) surface->BuildNavMesh();
+    level.surface->BuildNavMesh();  // the cache is written
+    for (auto _ : state) level.surface->BuildNavMesh();
     if (state.range(0) && !navigation.loadedFromCache()) state.SkipWithError("cache not used");
     state.counters["tiles"] = navigation.tileCount();
   }

@@ -50,6 +50,28 @@ Engine::~Engine() {
   current_ = nullptr;
 }
 
+void Engine::SetPhysics(PhysicsSystem* physics) {
+  if (physics == physics_) return;
+  if (physics_)
+    for (Collider* c : Collider::All())
+      if (c->physicsEntry >= 0) physics_->Withdraw(*c);
+  physics_ = physics;
+  if (physics_)
+    for (Collider* c : Collider::All())
+      if (c->isActiveAndEnabled()) physics_->Enroll(*c);
+}
+
+void Engine::SetNavigation(NavigationSystem* navigation) {
+  if (navigation == navigation_) return;
+  if (navigation_)
+    for (NavMeshAgent* a : NavMeshAgent::All())
+      if (a->enrolment >= 0) navigation_->Withdraw(*a);
+  navigation_ = navigation;
+  if (navigation_)
+    for (NavMeshAgent* a : NavMeshAgent::All())
+      if (a->isActiveAndEnabled()) navigation_->Enroll(*a);
+}
+
 WorkerPool& Engine::workers() {
   if (!workers_) workers_ = std::make_unique<WorkerPool>();
   return *workers_;

@@ -38,8 +38,14 @@ class PhysicsSystem {
   virtual void Step(float seconds) = 0;
   // Hands the contacts found during the step to the behaviours' hooks.
   virtual void DeliverContacts() = 0;
+  // Rays see the bodies placed as the last step, or the frame's first ray,
+  // found them.
   virtual bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
                        RaycastHit* hit, int layer_mask) = 0;
+  // A collider starts taking part (enabled, on an object active in a live
+  // scene) or stops (disabled, switched off or destroyed).
+  virtual void Enroll(Collider& collider) = 0;
+  virtual void Withdraw(Collider& collider) = 0;
 };
 // Work outside the main thread that keeps time with the game (the ad
 // networks): advanced to the frame's real time just before queued events
@@ -140,9 +146,10 @@ class Engine {
   // ---- Front-end plug-ins -------------------------------------------------
   void AddInputSource(InputSource* source) { inputs_.push_back(source); }
   void RemoveInputSource(InputSource* source);
-  void SetPhysics(PhysicsSystem* physics) { physics_ = physics; }
+  // A system plugged in takes over the colliders (agents) already taking part.
+  void SetPhysics(PhysicsSystem* physics);
   PhysicsSystem* physics() const { return physics_; }
-  void SetNavigation(NavigationSystem* navigation) { navigation_ = navigation; }
+  void SetNavigation(NavigationSystem* navigation);
   NavigationSystem* navigation() const { return navigation_; }
   // Helper threads for work that splits into independent pieces (started on
   // first use, one fewer than the machine has cores).

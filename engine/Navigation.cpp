@@ -26,13 +26,18 @@ std::vector<NavMeshAgent*>& Agents() {
   return agents;
 }
 
+NavigationSystem* CurrentNavigation() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->navigation() : nullptr;
+}
+
 }  // namespace
 
 NavMeshAgent::NavMeshAgent() {
   Agents().push_back(this);
 }
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
-    : Component(other),
+    : Behaviour(other),
       speed(other.speed),
       stoppingDistance(other.stoppingDistance),
       radius(other.radius),
@@ -46,7 +51,25 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
   Agents().push_back(this);
 }
 NavMeshAgent::~NavMeshAgent() {
+  // Torn down without its removal hooks: it still leaves the crowd.
+  if (enrolment >= 0)
+    if (NavigationSystem* navigation = CurrentNavigation()) navigation->Withdraw(*this);
   std::erase(Agents(), this);
+}
+
+void NavMeshAgent::OnEnable() {
+  if (NavigationSystem* navigation = CurrentNavigation()) navigation->Enroll(*this);
+}
+
+void NavMeshAgent::OnDisable() {
+  if (NavigationSystem* navigation = CurrentNavigation()) navigation->Withdraw(*this);
+}
+
+void NavMeshAgent::SetAwake(bool value) {
+  if (awake_ == value) return;
+  awake_ = value;
+  if (enrolment >= 0)
+    if (NavigationSystem* navigation = CurrentNavigation()) navigation->AwakeChanged(*this);
 }
 
 const std::vector<NavMeshAgent*>& NavMeshAgent::All() {

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 
 namespace ls {
 
@@ -20,6 +20,12 @@ class NavigationSystem {
   virtual void Rebuild(NavMeshSurface& surface) = 0;
   // Moves every agent for `seconds` of scaled time.
   virtual void Update(float seconds) = 0;
+  // An agent starts walking (enabled, on an object active in a live scene)
+  // or stops (disabled, switched off or destroyed); one put to sleep or
+  // woken says so too.
+  virtual void Enroll(NavMeshAgent& agent) = 0;
+  virtual void Withdraw(NavMeshAgent& agent) = 0;
+  virtual void AwakeChanged(NavMeshAgent& agent) = 0;
 };
 
 class NavMeshSurface : public Component {
@@ -34,13 +40,18 @@ class NavMeshSurface : public Component {
 
 // An agent walks to its destination over the surface at `speed`, stopping
 // within stoppingDistance. Agents of switched-off objects wait where they are.
-// Every agent of the live scene walks in the crowd; one far from its
-// destination steers round others more coarsely than one close to it.
-class NavMeshAgent : public Component {
+// Every agent of the live scene walks in the crowd: it enrolls with the
+// navigation as it is enabled and withdraws as it is disabled or destroyed.
+// One far from its destination steers round others more coarsely than one
+// close to it; one with nowhere to go only keeps its distance.
+class NavMeshAgent : public Behaviour {
  public:
   NavMeshAgent();
   NavMeshAgent(const NavMeshAgent& other);
   ~NavMeshAgent() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   float speed = 3.5f;
   float stoppingDistance = 0.5f;
@@ -57,7 +68,7 @@ class NavMeshAgent : public Component {
 
   // An agent put to sleep (an enemy out of the fight) leaves the crowd and
   // stands where it is, keeping its destination; woken, it walks on.
-  void SetAwake(bool value) { awake_ = value; }
+  void SetAwake(bool value);
   bool awake() const { return awake_; }
 
   // Every agent that exists, in or out of a scene.
@@ -67,7 +78,8 @@ class NavMeshAgent : public Component {
 
   // Navigation internals.
   bool TakeNewDestination() { return std::exchange(destinationChanged_, false); }
-  int crowdEntry = -1;  // the navigation system's record of it, if it walks
+  int crowdEntry = -1;  // its place in the crowd, if it walks
+  int enrolment = -1;   // the navigation system's record of it, while enabled
 
  private:
   glm::vec3 destination_{0.0f};

@@ -16,16 +16,19 @@ std::vector<Collider*>& Colliders() {
   static std::vector<Collider*> colliders;
   return colliders;
 }
-unsigned collider_generation = 0;
+
+PhysicsSystem* CurrentPhysics() {
+  Engine* engine = Engine::Current();
+  return engine ? engine->physics() : nullptr;
+}
 
 }  // namespace
 
 Collider::Collider() {
   Colliders().push_back(this);
-  ++collider_generation;
 }
 Collider::Collider(const Collider& other)
-    : Component(other),
+    : Behaviour(other),
       isTrigger(other.isTrigger),
       shape(other.shape),
       center(other.center),
@@ -33,15 +36,21 @@ Collider::Collider(const Collider& other)
       radius(other.radius),
       height(other.height) {
   Colliders().push_back(this);
-  ++collider_generation;
 }
 Collider::~Collider() {
+  // Torn down without its removal hooks (a test fixture, the end of the
+  // process): it still leaves the world.
+  if (physicsEntry >= 0)
+    if (PhysicsSystem* physics = CurrentPhysics()) physics->Withdraw(*this);
   std::erase(Colliders(), this);
-  ++collider_generation;
 }
 
-unsigned Collider::Generation() {
-  return collider_generation;
+void Collider::OnEnable() {
+  if (PhysicsSystem* physics = CurrentPhysics()) physics->Enroll(*this);
+}
+
+void Collider::OnDisable() {
+  if (PhysicsSystem* physics = CurrentPhysics()) physics->Withdraw(*this);
 }
 
 const std::vector<Collider*>& Collider::All() {

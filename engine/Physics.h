@@ -7,20 +7,26 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
 
 namespace ls {
 
 enum class ColliderShape { Box, Sphere, Capsule };
 
-// A volume of an object. Solid colliders block and touch each other; a
-// trigger only reports what enters and stays in it. A collider takes part
-// while it is enabled and its object is active.
-class Collider : public Component {
+// A volume of an object. Solid colliders block and touch each other (when
+// at least one of them moves under physics: a kinematic body and a static
+// wall never touch); a trigger only reports what enters and stays in it. A collider takes part
+// while it is enabled and its object is active in a live scene: it enrolls
+// with the physics as it is enabled and withdraws as it is disabled or
+// destroyed, so the physics never looks for colliders in the scene.
+class Collider : public Behaviour {
  public:
   Collider();
   Collider(const Collider& other);
   ~Collider() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool isTrigger = false;
   ColliderShape shape = ColliderShape::Box;
@@ -29,10 +35,12 @@ class Collider : public Component {
   float radius = 0.5f;     // sphere and capsule
   float height = 2.0f;     // capsule, end to end along y
 
+  // Every collider that exists, in or out of a scene.
   static const std::vector<Collider*>& All();
-  // Changes whenever a collider is made or destroyed.
-  static unsigned Generation();
   static void Describe(ClassBuilder<Collider>& c);
+
+  // Physics internals: the physics system's record of it while it takes part.
+  int physicsEntry = -1;
 };
 
 // Makes its object move under physics: gravity, forces, collisions. A

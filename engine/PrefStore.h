@@ -7,6 +7,7 @@
 // fails (a full disk, a read-only folder) the game goes on with the values in
 // memory: the failure is logged once, nothing already stored is touched, and
 // the next write that succeeds saves what was missed.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class PrefStorage {
   virtual bool Commit(bool wipe_first, const std::vector<Change>& changes, std::string* error) = 0;
   // "the profile /home/p/.local/share/longshot/profile.db", for messages.
   virtual std::string Describe() const = 0;
+  // The folder the profile's file is in; empty for storage without one.
+  virtual std::filesystem::path Folder() const { return {}; }
 };
 
 class PrefStore {
@@ -42,6 +45,11 @@ class PrefStore {
   static void OpenInMemory();
   static void Close();
   static bool IsOpen() { return storage_ != nullptr; }
+  // The folder of the open profile's file (empty in memory): what the game
+  // keeps beside the profile goes there.
+  static std::filesystem::path Folder() {
+    return storage_ ? storage_->Folder() : std::filesystem::path();
+  }
 
   static int GetInt(std::string_view key, int default_value = 0);
   static float GetFloat(std::string_view key, float default_value = 0.0f);

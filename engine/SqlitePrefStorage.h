@@ -37,6 +37,7 @@ class SqlitePrefStorage final : public PrefStorage {
   std::vector<Change> LoadAll() override;
   bool Commit(bool wipe_first, const std::vector<Change>& changes, std::string* error) override;
   std::string Describe() const override;
+  std::filesystem::path Folder() const override { return path_.parent_path(); }
 
   // Caps the database at `pages` pages, so that tests can fill the "disk".
   void LimitSizeForTesting(int pages);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
@@ -78,7 +80,9 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+  // Scale, turn and move, then the same up the parents: no matrices.
+  const glm::vec3 p = localPosition + localRotation * (localScale * local);
+  return parent_ ? parent_->transform().TransformPoint(p) : p;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
@@ -89,8 +93,24 @@ glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& world_up) {
   glm::vec3 direction = target - position();
-  if (glm::length(direction) < 1e-6f) return;
-  direction = glm::normalize(direction);
+  const float length = glm::length(direction);
+  if (length < 1e-6f) return;
+  direction /= length;
+  if (direction.y == 0.0f && world_up == glm::vec3(0, 1, 0)) {
+    // A turn about the vertical only (an enemy facing its quarry, every
+    // frame): the half-angle turn that takes +z to the direction.
+    const float x = direction.x, z = direction.z;
+    glm::quat turn;
+    if (z >= 0.0f) {
+      const float w = std::sqrt(0.5f * (1.0f + z));
+      turn = glm::quat(w, 0.0f, 0.5f * x / w, 0.0f);
+    } else {
+      const float s = std::copysign(std::sqrt(0.5f * (1.0f - z)), x);
+      turn = glm::quat(0.5f * x / s, 0.0f, s, 0.0f);
+    }
+    SetRotation(turn);
+    return;
+  }
   glm::vec3 up = world_up;
   if (std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f) up = {0, 0, 1};
   SetRotation(glm::quatLookAtLH(direction, up));

@@ -258,6 +258,21 @@ void ScenarioRunner::RunLine(const std::vector<Token>& tokens) {
     return;
   }
   if (command == "move") return Move(tokens);
+  if (command == "copy") {
+    // copy ADDR N: N copies beside the object, under its parent, in rows of
+    // twenty 2 m apart (+x along a row, +z row after row).
+    NeedArgs(tokens, 0, n, 2, "copy ADDR N");
+    ls::SceneObject* original = NeedObject(Resolve(tokens[1].text, engine), tokens[1].text);
+    ls::Value v = ToValue(tokens[2]);
+    if (!v.IsInt() || v.AsInt() < 1)
+      throw LineError("expected a number of copies, got \"" + tokens[2].text + "\"");
+    const glm::vec3 at = original->transform().position();
+    for (int i = 1; i <= v.AsInt(); ++i)
+      engine.Instantiate(*original,
+                         at + glm::vec3(float(i % 20) * 2.0f, 0.0f, float(i / 20) * 2.0f),
+                         original->transform().rotation(), original->transform().parent());
+    return;
+  }
   if (command == "profile" && n >= 2 && (tokens[1].text == "set" || tokens[1].text == "wipe"))
     return Profile(tokens);
   if (command == "log" && n == 2 && tokens[1].text == "mark") {
@@ -371,9 +386,19 @@ std::optional<ScenarioRunner::Result> ScenarioRunner::Query(const std::vector<To
     return as_bool(c->enabled());
   }
   if (command == "count") {
-    NeedArgs(tokens, begin, end, 2, "count tag TAG");
+    // count tag TAG [within R of ADDR]
+    if (count != 2 && !(count == 6 && arg(2) == "within" && arg(4) == "of"))
+      throw LineError("usage: count tag TAG | count tag TAG within R of ADDR");
     if (arg(0) != "tag") throw LineError("usage: count tag TAG");
-    return Result{ls::Value(int(engine.FindGameObjectsWithTag(arg(1)).size()))};
+    std::vector<ls::SceneObject*> tagged = engine.FindGameObjectsWithTag(arg(1));
+    if (count == 2) return Result{ls::Value(int(tagged.size()))};
+    ls::Value range = ToValue(tokens[begin + 4]);
+    if (!range.IsNumber()) throw LineError("expected metres, got \"" + arg(3) + "\"");
+    const glm::vec3 centre = NeedObject(Resolve(arg(5), engine), arg(5))->transform().position();
+    int near = 0;
+    for (ls::SceneObject* o : tagged)
+      near += glm::length(o->transform().position() - centre) <= float(range.AsDouble());
+    return Result{ls::Value(near)};
   }
   if (command == "position") {
     glm::vec3 p = NeedObject(one("position ADDR"), arg(0))->transform().position();

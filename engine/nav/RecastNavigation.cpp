@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/PrefStore.h"
 #include "engine/SceneObject.h"
 #include "engine/WorkerPool.h"
 
@@ -231,7 +232,10 @@ void FreeTiles(std::vector<auto>& tiles) {
 RecastNavigation::RecastNavigation() = default;
 
 RecastNavigation::~RecastNavigation() {
+  if (Engine* engine = Engine::Current(); engine && engine->navigation() == this)
+    engine->SetNavigation(nullptr);
   ReleaseSurface();
+  for (NavMeshAgent* a : enrolled_) a->enrolment = -1;
 }
 
 int RecastNavigation::tileCount() const {
@@ -244,11 +248,10 @@ int RecastNavigation::tileCount() const {
 }
 
 void RecastNavigation::ReleaseSurface() {
-  for (Agent& entry : agents_)
-    if (NavMeshAgent* a = entry.agent.get()) {
-      a->onSurface = false;
-      a->crowdEntry = -1;
-    }
+  for (Agent& entry : agents_) {
+    entry.agent->onSurface = false;
+    entry.agent->crowdEntry = -1;
+  }
   agents_.clear();
   if (crowd_) dtFreeCrowd(crowd_);
   if (query_) dtFreeNavMeshQuery(query_);
@@ -268,8 +271,9 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
   for (Collider* c : Collider::All()) {
     SceneObject* o = c->object();
     if (!o || c->isTrigger || !c->enabled() || !o->activeInHierarchy()) continue;
-    if (Rigidbody* rb = o->GetComponent<Rigidbody>(); rb && !rb->isKinematic)
-      continue;  // moving things
+    // Moving things are no ground: bodies (a kinematic one follows its
+    // script) and whatever walks the surface itself, down to its hit boxes.
+    if (o->GetComponent<Rigidbody>() || o->GetComponentInParent<NavMeshAgent>()) continue;
     if (o->scene() != surface.object()->scene()) continue;
     geometry.AddBox(*c);
   }
@@ -295,11 +299,15 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
   key = Hash(geometry.triangles.data(), geometry.triangles.size() * sizeof(int), key);
 
   std::vector<Tile> tiles;
+  if (!cacheChosen_) {
+    const std::filesystem::path profile = PrefStore::Folder();
+    cacheDirectory_ = profile.empty() ? profile : profile / "navmesh";
+  }
   if (!cacheDirectory_.empty()) {
     char name[32];
     std::snprintf(name, sizeof name, "navmesh-%016llx.bin", static_cast<unsigned long long>(key));
     cacheFile_ = cacheDirectory_ / name;
-    loadedFromCache_ = ReadCache(key, tiles);
+    loadedFromCache_ = !distrustCache_ && ReadCache(key, tiles);
   }
   if (!loadedFromCache_) {
     // Tiles are independent: each worker builds whole tiles into its own slot.
@@ -351,18 +359,57 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
   if (!added) {
     FreeTiles(tiles);
     ReleaseSurface();
+    if (loadedFromCache_) {
+      // It checked out but Detour would not take it: build it afresh (the
+      // new file replaces it).
+      Log::Write("Navigation: the cached surface " + cacheFile_.filename().string() +
+                 " would not load; building it afresh");
+      distrustCache_ = true;
+      Rebuild(surface);
+      distrustCache_ = false;
+      return;
+    }
     return fail("Detour tile");
   }
   query_ = dtAllocNavMeshQuery();
-  int agents = 0;
+  // Room for every agent of the scene, switched on or not yet.
+  int agents = int(enrolled_.size());
+  int in_scene = 0;
   for (NavMeshAgent* a : NavMeshAgent::All())
-    if (a->object() && a->object()->scene() == surface.object()->scene()) ++agents;
+    if (a->object() && a->object()->scene() == surface.object()->scene()) ++in_scene;
+  agents = std::max(agents, in_scene);
   if (dtStatusFailed(query_->init(mesh_, 2048)) ||
       !CreateCrowd(std::max(kFirstCrowdCapacity, agents))) {
     ReleaseSurface();
     return fail("Detour crowd");
   }
   surface.built = true;
+  for (NavMeshAgent* a : enrolled_)
+    if (a->awake()) Join(*a);
+}
+
+void RecastNavigation::Enroll(NavMeshAgent& a) {
+  if (a.enrolment >= 0) return;
+  a.enrolment = int(enrolled_.size());
+  enrolled_.push_back(&a);
+  if (crowd_ && a.awake()) Join(a);
+}
+
+void RecastNavigation::Withdraw(NavMeshAgent& a) {
+  if (a.enrolment < 0) return;
+  if (a.crowdEntry >= 0) Leave(size_t(a.crowdEntry));
+  const size_t entry = size_t(a.enrolment);
+  enrolled_[entry] = enrolled_.back();
+  enrolled_[entry]->enrolment = int(entry);
+  enrolled_.pop_back();
+  a.enrolment = -1;
+}
+
+void RecastNavigation::AwakeChanged(NavMeshAgent& a) {
+  if (a.awake() && a.crowdEntry < 0 && crowd_)
+    Join(a);
+  else if (!a.awake() && a.crowdEntry >= 0)
+    Leave(size_t(a.crowdEntry));
 }
 
 bool RecastNavigation::CreateCrowd(int capacity) {
@@ -390,20 +437,15 @@ void RecastNavigation::Join(NavMeshAgent& a) {
     // Detour's crowd has a fixed size: a larger one takes everyone over.
     std::vector<Agent> walking = std::move(agents_);
     agents_.clear();
+    for (Agent& entry : walking) {
+      entry.agent->onSurface = false;
+      entry.agent->crowdEntry = -1;
+    }
     if (!CreateCrowd(crowdCapacity_ * 2)) {
       Log::Write("Navigation: the crowd could not grow");
-      for (Agent& entry : walking)
-        if (NavMeshAgent* other = entry.agent.get()) {
-          other->onSurface = false;
-          other->crowdEntry = -1;
-        }
       return;
     }
-    for (Agent& entry : walking)
-      if (NavMeshAgent* other = entry.agent.get()) {
-        other->crowdEntry = -1;
-        Join(*other);
-      }
+    for (Agent& entry : walking) Join(*entry.agent);
   }
   dtCrowdAgentParams params{};
   params.radius = a.radius;
@@ -428,41 +470,19 @@ void RecastNavigation::Join(NavMeshAgent& a) {
 
 void RecastNavigation::Leave(size_t entry) {
   crowd_->removeAgent(agents_[entry].index);
-  if (NavMeshAgent* a = agents_[entry].agent.get()) {
-    a->onSurface = false;
-    a->crowdEntry = -1;
-  }
+  NavMeshAgent* a = agents_[entry].agent;
+  a->onSurface = false;
+  a->crowdEntry = -1;
   agents_[entry] = agents_.back();
   agents_.pop_back();
-  if (entry < agents_.size())
-    if (NavMeshAgent* moved = agents_[entry].agent.get()) moved->crowdEntry = int(entry);
-}
-
-void RecastNavigation::SyncAgents() {
-  // Agents register themselves as they are made; only those of the live
-  // scene, switched on and awake, walk.
-  auto walks = [](const NavMeshAgent& a) {
-    const SceneObject* o = a.object();
-    return o && a.enabled() && a.awake() && o->scene() && o->scene()->live() &&
-           o->activeInHierarchy();
-  };
-  for (size_t i = agents_.size(); i-- > 0;) {
-    const NavMeshAgent* a = agents_[i].agent.get();
-    if (!a || !walks(*a)) Leave(i);
-  }
-  for (NavMeshAgent* a : NavMeshAgent::All()) {
-    const bool joined = a->crowdEntry >= 0 && size_t(a->crowdEntry) < agents_.size() &&
-                        agents_[size_t(a->crowdEntry)].agent.get() == a;
-    if (!joined && walks(*a)) Join(*a);
-  }
+  if (entry < agents_.size()) agents_[entry].agent->crowdEntry = int(entry);
 }
 
 void RecastNavigation::Update(float seconds) {
   if (!crowd_) return;
-  SyncAgents();
   const dtQueryFilter* filter = crowd_->getFilter(0);
   for (const Agent& entry : agents_) {
-    NavMeshAgent* a = entry.agent.get();
+    NavMeshAgent* a = entry.agent;
     dtCrowdAgent* ca = crowd_->getEditableAgent(entry.index);
     ca->params.maxSpeed = a->speed;
     if (!a->hasDestination()) {
@@ -485,7 +505,7 @@ void RecastNavigation::Update(float seconds) {
   }
   if (seconds > 0.0f) crowd_->update(seconds, nullptr);
   for (const Agent& entry : agents_) {
-    NavMeshAgent* a = entry.agent.get();
+    NavMeshAgent* a = entry.agent;
     const dtCrowdAgent* ca = crowd_->getAgent(entry.index);
     const glm::vec3 position(ca->npos[0], ca->npos[1], ca->npos[2]);
     a->transform().SetPosition(position);

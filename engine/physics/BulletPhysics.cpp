@@ -2,9 +2,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <utility>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace ls {
 namespace {
@@ -41,26 +44,31 @@ struct BulletPhysics::World {
 
 // A collider's mirror in the Bullet world.
 struct BulletPhysics::Body {
-  Ref<Collider> collider;
-  Ref<Rigidbody> rigidbody;  // of its object, looked up when the set of bodies changed
-  unsigned rigidbodyGeneration = ~0u;
+  Collider* collider = nullptr;  // enrolled colliders withdraw before they go
+  Ref<Rigidbody> rigidbody;      // of its object, looked up when the set of bodies changed
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for dynamic bodies
   bool dynamic = false;
+  bool kinematic = false;  // a body the game moves
   bool inWorld = false;
   bool trigger = false;
   glm::vec3 shapeKey{-1.0f};  // the dimensions the shape was built for
   int shapeKind = -1;
   glm::mat4 written{0.0f};         // the scene placement last given to a dynamic body
   glm::vec3 velocityBefore{0.0f};  // at the start of the step: the speed of an impact
-  btTransform before = btTransform::getIdentity();  // placement at the start of the step
+  btTransform before = btTransform::getIdentity();  // a moving trigger's at the start of the step
 };
 
 BulletPhysics::BulletPhysics() : world_(std::make_unique<World>()) {}
 
 BulletPhysics::~BulletPhysics() {
-  for (auto& [collider, body] : bodies_) Remove(*body);
+  if (Engine* engine = Engine::Current(); engine && engine->physics() == this)
+    engine->SetPhysics(nullptr);
+  for (auto& body : bodies_) {
+    Remove(*body);
+    body->collider->physicsEntry = -1;
+  }
 }
 
 void BulletPhysics::Remove(Body& body) {
@@ -72,106 +80,129 @@ void BulletPhysics::Remove(Body& body) {
   body.inWorld = false;
 }
 
-void BulletPhysics::Sync() {
-  // Bodies of colliders that are gone leave first.
-  for (auto it = bodies_.begin(); it != bodies_.end();) {
-    if (!it->second->collider) {
-      Remove(*it->second);
-      it = bodies_.erase(it);
-    } else {
-      ++it;
-    }
+void BulletPhysics::Enroll(Collider& c) {
+  if (c.physicsEntry >= 0 || !c.object()) return;
+  auto body = std::make_unique<Body>();
+  body->collider = &c;
+  body->rigidbody = c.object()->GetComponent<Rigidbody>();
+  c.physicsEntry = int(bodies_.size());
+  bodies_.push_back(std::move(body));
+  Refresh(*bodies_.back());  // in the world at once: rays see it from now
+  // Many switched on without a step between (a paused game): the next ray
+  // brings every body up to date instead.
+  if (fresh_.size() > bodies_.size() + 64) {
+    fresh_.clear();
+    refreshAll_ = true;
   }
-  for (Collider* c : Collider::All()) {
-    SceneObject* o = c->object();
-    if (!o) continue;
-    auto& slot = bodies_[c];
-    if (!slot) {
-      slot = std::make_unique<Body>();
-      slot->collider = c;
+  if (!refreshAll_) fresh_.emplace_back(&c);
+}
+
+void BulletPhysics::Withdraw(Collider& c) {
+  if (c.physicsEntry < 0) return;
+  const size_t entry = size_t(c.physicsEntry);
+  Remove(*bodies_[entry]);
+  bodies_[entry] = std::move(bodies_.back());
+  bodies_[entry]->collider->physicsEntry = int(entry);
+  bodies_.pop_back();
+  c.physicsEntry = -1;
+}
+
+void BulletPhysics::Sync() {
+  // A body came or went somewhere: each collider looks for its own again.
+  const bool bodies_changed = syncedRigidbodies_ != Rigidbody::Generation();
+  syncedRigidbodies_ = Rigidbody::Generation();
+  for (auto& body : bodies_) {
+    if (bodies_changed) body->rigidbody = body->collider->object()->GetComponent<Rigidbody>();
+    Refresh(*body);
+  }
+}
+
+// Brings one body in line with its collider: its shape, whether it moves
+// under physics, its flags and its placement; what the game asked of a
+// moving body since the last step.
+void BulletPhysics::Refresh(Body& body) {
+  const Collider* c = body.collider;
+  const SceneObject& o = *c->object();
+  // A trigger with a moving body (a bullet) flies like any other body but
+  // only reports what it meets.
+  Rigidbody* rb = body.rigidbody.get();
+  const bool dynamic = rb && !rb->isKinematic && rb->enabled();
+  const glm::vec3 scale = LossyScale(o.transform());
+  const glm::vec3 key = c->shape == ColliderShape::Box
+                            ? c->size * scale
+                            : glm::vec3(c->radius * scale.x, c->height * scale.y, 0);
+  if (!body.object || key != body.shapeKey || int(c->shape) != body.shapeKind ||
+      dynamic != body.dynamic) {
+    Remove(body);
+    switch (c->shape) {
+      case ColliderShape::Box:
+        body.shape = std::make_unique<btBoxShape>(Bt(key * 0.5f));
+        break;
+      case ColliderShape::Sphere:
+        body.shape = std::make_unique<btSphereShape>(key.x);
+        break;
+      case ColliderShape::Capsule:
+        body.shape = std::make_unique<btCapsuleShape>(key.x, std::max(0.0f, key.y - 2.0f * key.x));
+        break;
     }
-    Body& body = *slot;
-    const bool active = c->enabled() && o->activeInHierarchy() && o->scene() && o->scene()->live();
-    if (!active) {
-      Remove(body);
-      continue;
+    body.shapeKey = key;
+    body.shapeKind = int(c->shape);
+    body.dynamic = dynamic;
+    if (dynamic) {
+      btVector3 inertia(0, 0, 0);
+      body.shape->calculateLocalInertia(rb->mass, inertia);
+      body.motion = std::make_unique<btDefaultMotionState>();
+      btRigidBody::btRigidBodyConstructionInfo info(rb->mass, body.motion.get(), body.shape.get(),
+                                                    inertia);
+      body.object = std::make_unique<btRigidBody>(info);
+      body.written = glm::mat4(0.0f);
+    } else {
+      body.object = std::make_unique<btCollisionObject>();
+      body.object->setCollisionShape(body.shape.get());
     }
-    // A trigger with a moving body (a bullet) flies like any other body but
-    // only reports what it meets.
-    if (body.rigidbodyGeneration != Rigidbody::Generation()) {
-      body.rigidbody = o->GetComponent<Rigidbody>();
-      body.rigidbodyGeneration = Rigidbody::Generation();
-    }
-    Rigidbody* rb = body.rigidbody.get();
-    const bool dynamic = rb && !rb->isKinematic && rb->enabled();
-    const glm::vec3 scale = LossyScale(o->transform());
-    const glm::vec3 key = c->shape == ColliderShape::Box
-                              ? c->size * scale
-                              : glm::vec3(c->radius * scale.x, c->height * scale.y, 0);
-    if (!body.object || key != body.shapeKey || int(c->shape) != body.shapeKind ||
-        dynamic != body.dynamic) {
-      Remove(body);
-      switch (c->shape) {
-        case ColliderShape::Box:
-          body.shape = std::make_unique<btBoxShape>(Bt(key * 0.5f));
-          break;
-        case ColliderShape::Sphere:
-          body.shape = std::make_unique<btSphereShape>(key.x);
-          break;
-        case ColliderShape::Capsule:
-          body.shape =
-              std::make_unique<btCapsuleShape>(key.x, std::max(0.0f, key.y - 2.0f * key.x));
-          break;
-      }
-      body.shapeKey = key;
-      body.shapeKind = int(c->shape);
-      body.dynamic = dynamic;
-      if (dynamic) {
-        btVector3 inertia(0, 0, 0);
-        body.shape->calculateLocalInertia(rb->mass, inertia);
-        body.motion = std::make_unique<btDefaultMotionState>();
-        btRigidBody::btRigidBodyConstructionInfo info(rb->mass, body.motion.get(), body.shape.get(),
-                                                      inertia);
-        body.object = std::make_unique<btRigidBody>(info);
-        body.written = glm::mat4(0.0f);
-      } else {
-        body.object = std::make_unique<btCollisionObject>();
-        body.object->setCollisionShape(body.shape.get());
-      }
-      body.object->setUserPointer(&body);
-    }
+    body.object->setUserPointer(&body);
+  } else if (body.kinematic != (!dynamic && rb)) {
+    Remove(body);  // in again below, with its new flags
+  }
+  body.kinematic = !dynamic && rb;
+  if (body.trigger != c->isTrigger || !body.inWorld) {
     int flags = body.object->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                                      btCollisionObject::CF_KINEMATIC_OBJECT);
     if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    body.trigger = c->isTrigger;
-    if (!dynamic && rb) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.object->setCollisionFlags(flags);
-
-    Place(body, *o);
-    if (!body.inWorld) {
-      if (dynamic)
-        world_->world.addRigidBody(static_cast<btRigidBody*>(body.object.get()));
-      else
-        world_->world.addCollisionObject(body.object.get());
-      body.inWorld = true;
-    }
-    if (dynamic) {
-      auto* rigid = static_cast<btRigidBody*>(body.object.get());
-      // After adding: the world gives every new body its own gravity.
-      rigid->setGravity(rb->useGravity ? world_->world.getGravity() : btVector3(0, 0, 0));
-      if (rb->TakeVelocityChange()) rigid->setLinearVelocity(Bt(rb->velocity));
-      const glm::vec3 force = rb->TakeForce();
-      const glm::vec3 torque = rb->TakeTorque();
-      if (force != glm::vec3(0.0f)) rigid->applyCentralForce(Bt(force));
-      if (torque != glm::vec3(0.0f)) rigid->applyTorque(Bt(torque));
-      rigid->activate(true);
-      body.velocityBefore = Glm(rigid->getLinearVelocity());
-    }
-    body.before = body.object->getWorldTransform();
+    body.trigger = c->isTrigger;
   }
-  world_->world.updateAabbs();
-  syncedColliders_ = Collider::Generation();
-  syncedRigidbodies_ = Rigidbody::Generation();
+  Place(body, o);
+  if (!body.inWorld) {
+    if (dynamic) {
+      world_->world.addRigidBody(static_cast<btRigidBody*>(body.object.get()));
+    } else {
+      // Things that do not move under physics never meet each other: the
+      // broadphase pairs them only with moving bodies (triggers still look
+      // for them on their own).
+      const int group =
+          body.kinematic ? btBroadphaseProxy::KinematicFilter : btBroadphaseProxy::StaticFilter;
+      world_->world.addCollisionObject(
+          body.object.get(), group,
+          btBroadphaseProxy::AllFilter ^
+              (btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter));
+    }
+    body.inWorld = true;
+  }
+  if (dynamic) {
+    auto* rigid = static_cast<btRigidBody*>(body.object.get());
+    // After adding: the world gives every new body its own gravity.
+    rigid->setGravity(rb->useGravity ? world_->world.getGravity() : btVector3(0, 0, 0));
+    if (rb->TakeVelocityChange()) rigid->setLinearVelocity(Bt(rb->velocity));
+    const glm::vec3 force = rb->TakeForce();
+    const glm::vec3 torque = rb->TakeTorque();
+    if (force != glm::vec3(0.0f)) rigid->applyCentralForce(Bt(force));
+    if (torque != glm::vec3(0.0f)) rigid->applyTorque(Bt(torque));
+    rigid->activate(true);
+    body.velocityBefore = Glm(rigid->getLinearVelocity());
+  }
+  if (dynamic && body.trigger) body.before = body.object->getWorldTransform();
 }
 
 // Static and kinematic bodies follow the scene; a dynamic one only when the
@@ -196,36 +227,23 @@ bool BulletPhysics::Place(Body& body, const SceneObject& o) {
   return true;
 }
 
-void BulletPhysics::RefreshPlacements() {
-  if (Collider::Generation() != syncedColliders_ || Rigidbody::Generation() != syncedRigidbodies_)
-    return Sync();
-  for (auto& [key, slot] : bodies_) {
-    Body& body = *slot;
-    Collider* c = body.collider.get();
-    if (!c) return Sync();
-    SceneObject* o = c->object();
-    if (!o) continue;
-    const bool active = c->enabled() && o->activeInHierarchy() && o->scene() && o->scene()->live();
-    if (active != body.inWorld) return Sync();
-    if (!active) continue;
-    const Rigidbody* rb = body.rigidbody.get();
-    const bool dynamic = rb && !rb->isKinematic && rb->enabled();
-    if (dynamic != body.dynamic || c->isTrigger != body.trigger) return Sync();
-    if (Place(body, *o)) world_->world.updateSingleAabb(body.object.get());
-  }
-}
-
 void BulletPhysics::Step(float seconds) {
   Sync();
+  fresh_.clear();
+  refreshAll_ = false;
+  placedFrame_ = -1;  // what moves after the step is placed at the next ray
   world_->world.stepSimulation(seconds, 0, seconds);
   WriteBackDynamicBodies();
   CollectContacts();
 }
 
 void BulletPhysics::WriteBackDynamicBodies() {
-  for (auto& [collider, body] : bodies_) {
-    if (!body->dynamic || !body->inWorld || !body->collider) continue;
+  for (auto& body : bodies_) {
+    if (!body->dynamic || !body->inWorld) continue;
     auto* rigid = static_cast<btRigidBody*>(body->object.get());
+    // The broadphase learns where the step left it, for the rays until the
+    // next step.
+    world_->world.updateSingleAabb(rigid);
     SceneObject* o = body->collider->object();
     Rigidbody* rb = body->rigidbody.get();
     btTransform t;
@@ -254,9 +272,7 @@ void BulletPhysics::CollectContacts() {
     if (manifold->getNumContacts() == 0) continue;
     auto* a = static_cast<Body*>(manifold->getBody0()->getUserPointer());
     auto* b = static_cast<Body*>(manifold->getBody1()->getUserPointer());
-    if (!a || !b || !a->collider || !b->collider || a->collider->isTrigger ||
-        b->collider->isTrigger)
-      continue;
+    if (!a || !b || a->collider->isTrigger || b->collider->isTrigger) continue;
     Contact contact{a->collider, b->collider, false, false, {}, {}};
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
@@ -265,7 +281,7 @@ void BulletPhysics::CollectContacts() {
     // The speed at which they met, from before the solver parted them.
     contact.relativeVelocity = (a->dynamic ? a->velocityBefore : glm::vec3(0.0f)) -
                                (b->dynamic ? b->velocityBefore : glm::vec3(0.0f));
-    const auto key = pair_key(a->collider.get(), b->collider.get());
+    const auto key = pair_key(a->collider, b->collider);
     contact.stay = touching_.count(key) > 0;
     now.insert(key);
     pending_.push_back(std::move(contact));
@@ -294,8 +310,8 @@ void BulletPhysics::CollectContacts() {
       return 1;  // keep every hit, not only the nearest
     }
   };
-  for (auto& [collider, body] : bodies_) {
-    if (!body->inWorld || !body->collider || !body->collider->isTrigger) continue;
+  for (auto& body : bodies_) {
+    if (!body->inWorld || !body->collider->isTrigger) continue;
     std::vector<Body*> met;
     if (body->dynamic &&
         body->before.getOrigin() != body->object->getWorldTransform().getOrigin()) {
@@ -310,8 +326,8 @@ void BulletPhysics::CollectContacts() {
     world_->world.contactTest(body->object.get(), overlaps);
     met.insert(met.end(), overlaps.found.begin(), overlaps.found.end());
     for (Body* other : met) {
-      if (other == body.get() || !other->collider || other->collider->isTrigger) continue;
-      const auto key = pair_key(body->collider.get(), other->collider.get());
+      if (other == body.get() || other->collider->isTrigger) continue;
+      const auto key = pair_key(body->collider, other->collider);
       if (now.count(key)) continue;
       now.insert(key);
       pending_.push_back({body->collider, other->collider, true, touching_.count(key) > 0, {}, {}});
@@ -346,7 +362,27 @@ void BulletPhysics::DeliverContacts() {
 
 bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
                             RaycastHit* hit, int layer_mask) {
-  RefreshPlacements();
+  // Once a frame, at its first ray, the bodies take up the placements the
+  // game gave their objects since the step (agents walked, the player
+  // moved); later rays in the frame see the same world.
+  if (placedFrame_ != Time::frameCount) {
+    placedFrame_ = Time::frameCount;
+    for (auto& body : bodies_)
+      if (body->inWorld && Place(*body, *body->collider->object()))
+        world_->world.updateSingleAabb(body->object.get());
+  }
+  if (std::exchange(refreshAll_, false))
+    for (auto& body : bodies_) {
+      Refresh(*body);
+      world_->world.updateSingleAabb(body->object.get());
+    }
+  for (Ref<Collider>& ref : fresh_)
+    if (Collider* c = ref.get(); c && c->physicsEntry >= 0) {
+      Body& body = *bodies_[size_t(c->physicsEntry)];
+      Refresh(body);
+      world_->world.updateSingleAabb(body.object.get());
+    }
+  fresh_.clear();
   struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {
     int mask;
     NearestSolid(const btVector3& from, const btVector3& to, int m)
@@ -354,7 +390,7 @@ bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
       auto* body = static_cast<Body*>(object->getUserPointer());
-      if (!body || !body->collider || body->collider->isTrigger) return false;
+      if (!body || body->collider->isTrigger) return false;
       const int layer = body->collider->object()->layer;
       return (mask & (1 << layer)) != 0;
     }
@@ -365,9 +401,9 @@ bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
   world_->world.rayTest(from, to, result);
   if (!result.hasHit()) return false;
   auto* body = static_cast<Body*>(result.m_collisionObject->getUserPointer());
-  if (!body || !body->collider) return false;
+  if (!body) return false;
   if (hit) {
-    hit->collider = body->collider.get();
+    hit->collider = body->collider;
     hit->point = Glm(result.m_hitPointWorld);
     hit->normal = Glm(result.m_hitNormalWorld);
     hit->distance = result.m_closestHitFraction * max_distance;

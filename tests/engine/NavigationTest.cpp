@@ -9,6 +9,8 @@
 
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
+#include "engine/PrefStore.h"
+#include "engine/SqlitePrefStorage.h"
 #include "engine/nav/RecastNavigation.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/PlayerCharacter.h"
@@ -167,6 +169,51 @@ TEST_F(NavigationCrowdTest, AgentsMadeAfterTheSurfaceJoinPastItsFirstSizeAndDest
   for (ls::NavMeshAgent* a : late) EXPECT_NEAR(a->transform().position().z, -40.0f, 0.6f);
 }
 
+// Agents enroll as they are switched on and leave as they go, without a
+// frame passing; the crowd is made large enough for every agent of the
+// scene, those switched off at the time included.
+TEST_F(NavigationCrowdTest, TheCrowdIsSizedFromTheSceneAndAgentsComeAndGoAtOnce) {
+  ls::SceneObject* reserve = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    ls::SceneObject& ground = s.CreateObject("Ground");
+    ground.transform().localPosition = {0, -0.5f, 0};
+    ground.AddComponent<ls::Collider>()->size = {100, 1, 100};
+    surface = ground.AddComponent<ls::NavMeshSurface>();
+    for (int i = 0; i < 20; ++i) {
+      ls::SceneObject& o = s.CreateObject("Walker");
+      o.transform().localPosition = {float(i) * 2 - 20, 0, -30};
+      walkers_.push_back(o.AddComponent<ls::NavMeshAgent>());
+    }
+    reserve = &s.CreateObject("Reserve");
+    for (int i = 0; i < 30; ++i) {
+      ls::SceneObject& o = reserve->CreateChild("Late");
+      o.transform().localPosition = {float(i) * 2 - 30, 0, 30};
+      o.AddComponent<ls::NavMeshAgent>();
+    }
+    reserve->SetActive(false);
+  });
+  surface->BuildNavMesh();
+  EXPECT_EQ(navigation.agentsInCrowd(), 20) << "the agents on when it was built walk at once";
+  EXPECT_EQ(navigation.crowdCapacity(), 50);
+  reserve->SetActive(true);
+  EXPECT_EQ(navigation.agentsInCrowd(), 50);
+  EXPECT_EQ(navigation.crowdCapacity(), 50) << "room was made for them: the crowd did not grow";
+  walkers_[0]->SetEnabled(false);
+  walkers_[1]->object()->SetActive(false);
+  engine->DestroyImmediate(walkers_[2]->object());
+  EXPECT_EQ(navigation.agentsInCrowd(), 47);
+  EXPECT_FALSE(walkers_[0]->onSurface);
+  walkers_[0]->SetEnabled(true);
+  EXPECT_TRUE(walkers_[0]->onSurface);
+  // The ones left still walk where they are sent.
+  walkers_[0]->SetDestination({-20, 0, -10});
+  walkers_[3]->SetDestination({-14, 0, -10});
+  Frames(60 * 8);
+  EXPECT_NEAR(walkers_[0]->transform().position().z, -10.0f, 0.6f);
+  EXPECT_NEAR(walkers_[3]->transform().position().z, -10.0f, 0.6f);
+  EXPECT_EQ(walkers_[1]->transform().position().z, -30.0f) << "switched off, it stays";
+}
+
 // The surface kept on disk under a hash of its level.
 class NavigationCacheTest : public NavigationTest {
  protected:
@@ -244,6 +291,23 @@ TEST_F(NavigationCacheTest, ADamagedCacheFileIsBuiltAfreshAndReplaced) {
     surface->BuildNavMesh();
     EXPECT_TRUE(navigation.loadedFromCache()) << "the rebuilt surface replaced it";
   }
+}
+
+// With the player's profile in a file, the surfaces are kept beside it.
+TEST_F(NavigationTest, TheCacheLivesBesideTheProfile) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("longshot-navprofile-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  auto opened = ls::SqlitePrefStorage::Open(folder / "profile.db");
+  ASSERT_TRUE(opened.storage);
+  ls::PrefStore::Open(std::move(opened.storage));
+  Build(true);
+  EXPECT_EQ(navigation.cacheFile().parent_path(), folder / "navmesh");
+  EXPECT_TRUE(std::filesystem::exists(navigation.cacheFile()));
+  surface->BuildNavMesh();
+  EXPECT_TRUE(navigation.loadedFromCache());
+  ls::PrefStore::OpenInMemory();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(NavigationTest, WithoutACacheFolderEveryBuildBuilds) {

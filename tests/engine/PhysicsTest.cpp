@@ -149,7 +149,11 @@ TEST_F(PhysicsTest, RaysHitTheNearestSolidColliderOnTheGivenLayers) {
   EXPECT_FALSE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
 }
 
-TEST_F(PhysicsTest, RaysBetweenStepsSeeCollidersWhereTheGameLeftThem) {
+// Rays see the world placed once a frame, by the frame's first ray (or the
+// step before it), with what was switched on since then where the game
+// placed it and without what was switched off or destroyed; a collider made
+// a trigger is seen as one from the next step.
+TEST_F(PhysicsTest, RaysBetweenStepsSeeTheWorldOfTheLastStep) {
   ls::SceneObject* rig = nullptr;
   LoadScene([&](ls::Scene& s) {
     rig = &s.CreateObject("Rig");
@@ -161,30 +165,86 @@ TEST_F(PhysicsTest, RaysBetweenStepsSeeCollidersWhereTheGameLeftThem) {
   ls::RaycastHit hit;
   ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
-  // Moved through its parent, with no step since.
+  // Moved through its parent: the frame's rays keep the world they found,
+  // the next frame's see it moved.
   rig->transform().localPosition.z = 4;
   ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f) << "placed by this frame's first ray";
+  Frames(1);
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
-  // Made since the last step.
-  ls::SceneObject& crate = Box(scene(), "Crate", {0, 0, 3}, {2, 2, 1});
+  // Even in a frame without a physics step (at 0.2 ms a frame).
+  rig->transform().localPosition.z = 2;
+  Frames(1, 0.0002);
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+  // Made since the last step and placed after it was made: seen at once,
+  // where the game put it.
+  ls::SceneObject& crate = Box(scene(), "Crate", {0, 0, 30}, {2, 2, 1});
+  crate.transform().localPosition.z = 3;
   ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_EQ(hit.collider->object()->name, "Crate");
-  // Switched off, or made a trigger, it lets the ray through.
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+  // Switched off, or its collider disabled, it lets the ray through at once.
   crate.SetActive(false);
   ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_EQ(hit.collider->object()->name, "Target");
   crate.SetActive(true);
-  crate.GetComponent<ls::Collider>()->isTrigger = true;
+  crate.GetComponent<ls::Collider>()->SetEnabled(false);
   ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_EQ(hit.collider->object()->name, "Target");
-  // A body given to it since the last step moves it under physics from then.
+  crate.GetComponent<ls::Collider>()->SetEnabled(true);
+  // Made a trigger: rays pass through it from the next step.
+  crate.GetComponent<ls::Collider>()->isTrigger = true;
+  Frames(2);
+  ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_EQ(hit.collider->object()->name, "Target");
+  // A body given to it moves it under physics from then; the ray finds it
+  // where the last step left it, not where it was made.
   crate.GetComponent<ls::Collider>()->isTrigger = false;
   crate.AddComponent<ls::Rigidbody>()->useGravity = false;
   crate.GetComponent<ls::Rigidbody>()->SetVelocity({0, 0, 6});
   Frames(30);
   ASSERT_TRUE(ls::Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_EQ(hit.collider->object()->name, "Crate");
+  EXPECT_NEAR(hit.distance, crate.transform().position().z - 0.5f, 1e-3f);
   EXPECT_GT(hit.distance, 4.5f);
+}
+
+// Colliders enroll with the physics as they are switched on and leave as
+// they go: the world holds exactly those taking part, whichever way they
+// came or went.
+TEST_F(PhysicsTest, TheWorldHoldsTheCollidersTakingPartAndNoOthers) {
+  ls::SceneObject* group = nullptr;
+  ls::SceneObject* wall = nullptr;
+  LoadScene([&](ls::Scene& s) {
+    Box(s, "Ground", {0, -0.5f, 0}, {20, 1, 20});
+    group = &s.CreateObject("Group");
+    for (int i = 0; i < 3; ++i) group->CreateChild("Crate").AddComponent<ls::Collider>();
+    group->SetActive(false);
+    wall = &Box(s, "Wall", {0, 0, 5}, {2, 2, 1});
+  });
+  EXPECT_EQ(physics.BodyCount(), 2u) << "a switched-off group takes no part";
+  group->SetActive(true);
+  EXPECT_EQ(physics.BodyCount(), 5u);
+  wall->GetComponent<ls::Collider>()->SetEnabled(false);
+  EXPECT_EQ(physics.BodyCount(), 4u);
+  engine->DestroyImmediate(&group->transform().GetChild(0)->object());
+  EXPECT_EQ(physics.BodyCount(), 3u);
+  ls::Destroy(group->transform().GetChild(0)->object().GetComponent<ls::Collider>());
+  Frames(1);
+  EXPECT_EQ(physics.BodyCount(), 2u) << "a removed component leaves at the end of the frame";
+  // A copy of an object switched on is enrolled too.
+  engine->Instantiate(*group);
+  EXPECT_EQ(physics.BodyCount(), 3u);
+  // A physics plugged in later takes over the colliders already on.
+  ls::BulletPhysics other;
+  engine->SetPhysics(&other);
+  EXPECT_EQ(physics.BodyCount(), 0u);
+  EXPECT_EQ(other.BodyCount(), 3u);
+  engine->SetPhysics(&physics);
+  EXPECT_EQ(physics.BodyCount(), 3u);
+  EXPECT_EQ(other.BodyCount(), 0u);
 }
 
 TEST_F(PhysicsTest, ForcesAndVelocityMoveABodyWithoutGravity) {

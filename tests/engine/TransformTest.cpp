@@ -64,6 +64,23 @@ TEST_F(TransformTest, LookAtRotateAroundAndMoveTowards) {
   eye.transform().LookAt(glm::vec3(3, 0, 0));
   EXPECT_NEAR(eye.transform().eulerAngles().y, 90.0f, 1e-3f);
 
+  // Level targets all round, and ones above and below: forward points at
+  // each and the object stays upright.
+  for (float degrees = -180.0f; degrees <= 180.0f; degrees += 22.5f) {
+    for (float rise : {0.0f, 2.0f, -1.0f}) {
+      SCOPED_TRACE(::testing::Message() << degrees << " degrees, rise " << rise);
+      const float a = glm::radians(degrees);
+      const glm::vec3 target(5 * std::sin(a), rise, 5 * std::cos(a));
+      eye.transform().LookAt(target);
+      ExpectNear(eye.transform().forward(), glm::normalize(target));
+      EXPECT_NEAR(eye.transform().right().y, 0.0f, 1e-5f);
+      EXPECT_GT(eye.transform().up().y, 0.0f);
+      EXPECT_NEAR(glm::length(eye.transform().rotation()), 1.0f, 1e-5f);
+    }
+  }
+  eye.transform().LookAt(glm::vec3(3, 0, 0));
+  EXPECT_NEAR(eye.transform().eulerAngles().y, 90.0f, 1e-3f);
+
   eye.transform().SetPosition({1, 0, 0});
   eye.transform().RotateAround({0, 0, 0}, {0, 1, 0}, 90.0f);
   ExpectNear(eye.transform().position(), {0, 0, -1});
