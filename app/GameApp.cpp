@@ -34,7 +34,8 @@ const char* Usage() {
          "  --level N        play mission level N (0-based)\n"
          "  --screenshot P   with --frames N: write frame N to the PNG file P and exit\n"
          "  --seconds S      with --screenshot: write the first frame drawn S seconds in\n"
-         "  --bench-frames N draw N frames and print the median frame time\n"
+         "  --bench-frames N draw N frames and print the median frame time (with\n"
+         "                   --seconds S: the N frames from S seconds in)\n"
          "  --help           this text\n";
 }
 

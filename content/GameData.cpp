@@ -407,6 +407,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   Node games = s["promotedGames"];
   for (size_t i = 0, n = games.Array(4, "promoted games"); i < n; ++i)
     data.store.promotedGames.push_back(games[i].String());
+  data.places = LoadPlaces(folder);
   return data;
 }
 

@@ -9,6 +9,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/PlaceData.h"
+
 namespace content {
 
 struct DataError : std::runtime_error {
@@ -120,6 +122,7 @@ struct GameData {
   Armory armory;
   AdSettings ads;
   StoreSettings store;
+  Places places;  // places.json: the look of every level
 };
 
 // Reads every data file of a folder; throws DataError.

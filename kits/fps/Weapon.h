@@ -44,6 +44,11 @@ class Weapon : public ls::Behaviour {
   bool reloading = false;
   int shots = 0;  // shots fired since the scene loaded
   ls::Ref<ls::AudioSource> audio;
+  // Where a shot lands: a hit on a body, or on anything else, sounded on a
+  // source of its own when there is one.
+  ls::Ref<ls::AudioSource> impactAudio;
+  ls::Ref<ls::AudioClip> impactSound;
+  ls::Ref<ls::AudioClip> fleshSound;
 
   void Start() override;
   // Fires on the bridge's fire press, reloads on its reload request or an
