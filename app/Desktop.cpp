@@ -463,8 +463,12 @@ int RunDesktop(const Options& options, GameApp& game) {
       window->SetMouseCaptured(false);
       desktop.ReleaseAll();  // nothing stays held while the player answers
     }
-    const bool last_frame = (options.frames > 0 && frame >= options.frames) ||
-                            (options.seconds > 0 && now - opened >= options.seconds);
+    // With --bench-frames, --seconds is when the measuring starts (after a
+    // mission's opening, in the fight).
+    const bool measuring = options.benchFrames > 0 && now - opened >= options.seconds;
+    const bool last_frame =
+        (options.frames > 0 && frame >= options.frames) ||
+        (options.benchFrames <= 0 && options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;
     window->EndFrame(last_frame ? options.screenshot : "", &saved);
     apply_settings();
@@ -473,7 +477,7 @@ int RunDesktop(const Options& options, GameApp& game) {
       const double left = now + 1.0 / double(settings.frameRateCap) - window->Seconds();
       if (left > 0.0) SDL_Delay(Uint32(left * 1000.0));
     }
-    if (options.benchFrames > 0) {
+    if (measuring) {
       frame_times.push_back(window->Seconds() - now);
       if (long(frame_times.size()) >= options.benchFrames) {
         std::sort(frame_times.begin(), frame_times.end());

@@ -409,6 +409,7 @@ GameData LoadGameData(const std::filesystem::path& folder) {
   for (size_t i = 0, n = games.Array(4, "promoted games"); i < n; ++i)
     data.store.promotedGames.push_back(games[i].String());
   LoadActorData(folder, data);
+  data.places = LoadPlaces(folder);
   return data;
 }
 

@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "content/NightData.h"
+#include "content/PlaceData.h"
 
 namespace content {
 
@@ -154,6 +155,7 @@ struct GameData {
   AdSettings ads;
   StoreSettings store;
   Actors actors;
+  Places places;  // places.json: the look of every level
 };
 
 // Reads every data file of a folder; throws DataError.

@@ -109,9 +109,11 @@ void AudioSource::CollectVoices(std::vector<Voice>& out) const {
   const float gain = volume * AudioListener::volume *
                      (music ? AudioListener::musicVolume : AudioListener::effectsVolume);
   if (playing_ && !paused_)
-    if (AudioClip* c = clip.get()) out.push_back({c->frequency * pitch, gain});
+    if (AudioClip* c = clip.get())
+      out.push_back({c->frequency * pitch, gain, c, elapsed_, pitch, loop});
   for (const auto& shot : oneShots_)
-    if (AudioClip* c = shot.clip.get()) out.push_back({c->frequency * pitch, gain});
+    if (AudioClip* c = shot.clip.get())
+      out.push_back({c->frequency * pitch, gain, c, shot.elapsed, pitch, false});
 }
 
 void AudioSource::AdvanceAll(float real_seconds) {

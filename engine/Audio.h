@@ -35,10 +35,15 @@ struct AudioListener {
   static inline float effectsVolume = 1.0f;
 };
 
-// A tone sounding now: what an audio output plays.
+// A clip sounding now: what an audio output plays. The output makes the
+// clip's sound from its name, length and pitch (AudioOutput).
 struct Voice {
-  float frequency = 440.0f;
+  float frequency = 440.0f;  // the clip's pitch, times the source's
   float volume = 1.0f;
+  const AudioClip* clip = nullptr;
+  float time = 0.0f;   // seconds into the clip
+  float speed = 1.0f;  // the source's pitch: how fast the clip plays
+  bool loop = false;
 };
 
 class AudioSource : public Component {

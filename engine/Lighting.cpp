@@ -8,19 +8,30 @@ namespace ls {
 
 void SceneLighting::SetNight() {
   skyColor = {0.03f, 0.04f, 0.08f};
+  zenithColor = {0.01f, 0.015f, 0.04f};
   sunDirection = {0.3f, -0.8f, 0.5f};
+  sunColor = {0.62f, 0.7f, 0.95f};
   sunStrength = 0.35f;
   ambient = 0.12f;
   fogDistance = 140.0f;
+  moon = true;
+  clouds = 0.5f;
 }
 
 void SceneLighting::Describe(ClassBuilder<SceneLighting>& c) {
   c("skyColor", &SceneLighting::skyColor)("sunDirection", &SceneLighting::sunDirection)(
       "sunStrength", &SceneLighting::sunStrength)("ambient", &SceneLighting::ambient)(
-      "fogDistance", &SceneLighting::fogDistance)
+      "fogDistance", &SceneLighting::fogDistance)("zenithColor", &SceneLighting::zenithColor)(
+      "sunColor", &SceneLighting::sunColor)("moon", &SceneLighting::moon)(
+      "clouds", &SceneLighting::clouds)("shadows", &SceneLighting::shadows)
       .op("SetNight", &SceneLighting::SetNight);
 }
 LS_REGISTER_CLASS(SceneLighting);
+
+void SceneLamp::Describe(ClassBuilder<SceneLamp>& c) {
+  c("color", &SceneLamp::color)("intensity", &SceneLamp::intensity)("range", &SceneLamp::range);
+}
+LS_REGISTER_CLASS(SceneLamp);
 
 glm::vec3 Rain::DropAt(int i, double time, const glm::vec3& eye) const {
   // Each drop's place and phase in the fall come from a cheap integer hash.

@@ -13,15 +13,31 @@ namespace ls {
 // day.
 class SceneLighting : public Component {
  public:
-  glm::vec3 skyColor{0.62f, 0.74f, 0.86f};
+  glm::vec3 skyColor{0.62f, 0.74f, 0.86f};  // at the horizon, and the haze
+  glm::vec3 zenithColor{0.30f, 0.50f, 0.82f};
   glm::vec3 sunDirection{-0.4f, -1.0f, 0.3f};  // the way the light travels
+  glm::vec3 sunColor{1.0f, 0.96f, 0.88f};
   float sunStrength = 1.0f;
   float ambient = 0.45f;
   float fogDistance = 0.0f;  // where the view is all sky; 0: the camera's far clip
+  float clouds = 0.35f;      // how much of the sky they cover, 0–1
+  bool moon = false;         // the light in the sky is the moon, among stars
+  bool shadows = true;       // the sun's light is blocked by what stands in it
 
   // A moonlit night: a dark sky, dim cold light, and fog closing in.
   void SetNight();
   static void Describe(ClassBuilder<SceneLighting>& c);
+};
+
+// A light of its own at its object's position (a street lamp, a fire, a
+// lit doorway), strongest at the object and gone at `range`. The renderer
+// lights with the few nearest the camera.
+class SceneLamp : public Component {
+ public:
+  glm::vec3 color{1.0f, 0.78f, 0.45f};
+  float intensity = 1.0f;
+  float range = 14.0f;  // metres
+  static void Describe(ClassBuilder<SceneLamp>& c);
 };
 
 // Rain falling round the camera while its object is active: drops in a

@@ -3,7 +3,7 @@
 #include "engine/Register.h"
 
 LS_ENUM_NAMES(ls::Primitive, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylinder", 3},
-              {"Plane", 4});
+              {"Plane", 4}, {"Mesh", 5});
 
 namespace ls {
 

@@ -1,20 +1,28 @@
 #pragma once
-// What an object looks like: one generated primitive with a flat colour.
-// The desktop renderer draws these; the headless runner ignores them.
+// What an object looks like: one generated primitive with a flat colour, or
+// a mesh built in code whose corners carry their colours. The desktop
+// renderer draws these; the headless runner ignores them.
+#include <memory>
+
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
+#include "engine/MeshData.h"
 
 namespace ls {
 
-enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane };
+enum class Primitive { Box, Sphere, Capsule, Cylinder, Plane, Mesh };
 
 class MeshShape : public Component {
  public:
   Primitive primitive = Primitive::Box;
   glm::vec3 size{1.0f};  // in the object's local space, before its scale
-  glm::vec4 color{0.7f, 0.7f, 0.7f, 1.0f};
+  glm::vec4 color{0.7f, 0.7f, 0.7f, 1.0f};  // a mesh's corners are tinted by it
+  // Primitive::Mesh: the geometry, shared and never changed once drawn (the
+  // renderer keeps its copy on the GPU while the mesh lives).
+  std::shared_ptr<const MeshData> mesh;
+  bool castsShadow = true;
   static void Describe(ClassBuilder<MeshShape>& c);
 };
 

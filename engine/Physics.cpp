@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Register.h"
 
-LS_ENUM_NAMES(ls::ColliderShape, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2});
+LS_ENUM_NAMES(ls::ColliderShape, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Heightfield", 3});
 
 namespace ls {
 namespace {
@@ -34,7 +34,8 @@ Collider::Collider(const Collider& other)
       center(other.center),
       size(other.size),
       radius(other.radius),
-      height(other.height) {
+      height(other.height),
+      heights(other.heights) {
   Colliders().push_back(this);
 }
 Collider::~Collider() {

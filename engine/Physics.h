@@ -2,16 +2,19 @@
 // Colliders, rigid bodies, contacts and rays as behaviours see them. The
 // simulation behind them (physics/BulletPhysics) plugs into the frame as a
 // PhysicsSystem (Engine.h); without one, rays hit nothing.
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/Behaviour.h"
+#include "engine/HeightGrid.h"
 
 namespace ls {
 
-enum class ColliderShape { Box, Sphere, Capsule };
+// A height field is ground: the surface of its grid, static, seen from above.
+enum class ColliderShape { Box, Sphere, Capsule, Heightfield };
 
 // A volume of an object. Solid colliders block and touch each other (when
 // at least one of them moves under physics: a kinematic body and a static
@@ -34,6 +37,7 @@ class Collider : public Behaviour {
   glm::vec3 size{1.0f};    // box: full edge lengths
   float radius = 0.5f;     // sphere and capsule
   float height = 2.0f;     // capsule, end to end along y
+  std::shared_ptr<const HeightGrid> heights;  // height field: the ground's grid, unscaled
 
   // Every collider that exists, in or out of a scene.
   static const std::vector<Collider*>& All();

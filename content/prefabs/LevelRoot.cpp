@@ -4,6 +4,8 @@
 
 #include "content/prefabs/ObjectiveThings.h"
 #include "content/scenes/Pieces.h"
+#include "content/world/LevelScenery.h"
+#include "content/world/World.h"
 #include "engine/Physics.h"
 #include "game/mission/TimeAdded.h"
 #include "kits/fps/AmmoPickup.h"
@@ -61,10 +63,12 @@ ls::SceneObject& AddGoal(ls::SceneObject& root, const DayLevel& level) {
 
 }  // namespace
 
-ls::NavMeshSurface* BuildWorld(ls::Scene& scene) {
+ls::NavMeshSurface* BuildWorld(ls::Scene& scene, bool visible) {
   ls::SceneObject& world = scene.CreateObject("World");
-  Solid(Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {260, 1, 260},
-              {0.45f, 0.5f, 0.3f, 1}));
+  ls::SceneObject& ground = Shape(world, "Ground", ls::Primitive::Plane, {0, 0, 60}, {260, 1, 260},
+                                  {0.45f, 0.5f, 0.3f, 1});
+  Solid(ground);
+  ground.GetComponent<ls::MeshShape>()->SetEnabled(visible);
   return world.AddComponent<ls::NavMeshSurface>();
 }
 
@@ -75,17 +79,32 @@ LevelParents BuildLevelParents(ls::Scene& scene) {
   parents.starts = &scene.CreateObject("PlayerStarts");
   parents.cutScenes = &scene.CreateObject("CutScenes");
   parents.routes = &scene.CreateObject("Routes");
+  parents.places = &scene.CreateObject("Places");
   return parents;
 }
 
-LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number) {
+LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number,
+                         const LevelPlace* place, ls::SceneObject* shared_ground) {
   const std::string n = std::to_string(number);
   LevelRoot built;
   ls::SceneObject& root = parents.levels->CreateChild("Level " + n);
   built.root = &root;
-  for (size_t b = 0; b < level.scenery.size(); ++b)
-    Solid(Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box,
-                level.scenery[b].position, level.scenery[b].size, {0.62f, 0.58f, 0.5f, 1}));
+  for (size_t b = 0; b < level.scenery.size(); ++b) {
+    ls::SceneObject& block =
+        Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box, level.scenery[b].position,
+              level.scenery[b].size, {0.62f, 0.58f, 0.5f, 1});
+    Solid(block);
+    // With a place the block is a building of its mesh; its box still blocks.
+    if (place) block.GetComponent<ls::MeshShape>()->SetEnabled(false);
+  }
+  if (place && parents.places) {
+    ls::SceneObject& shown = parents.places->CreateChild("Place " + n);
+    BuildPlace(shown, *place, world::LayoutOf(level));
+    shown.SetActive(false);
+    auto* scenery = root.AddComponent<LevelScenery>();
+    scenery->place = &shown;
+    scenery->sharedGround = shared_ground;
+  }
   root.SetActive(false);
 
   ls::SceneObject& start = parents.starts->CreateChild("Start " + n);

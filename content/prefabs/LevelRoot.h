@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameData.h"
+#include "content/PlaceData.h"
 #include "engine/Navigation.h"
 #include "engine/Scene.h"
 #include "game/mission/CheckPtEvents.h"
@@ -12,7 +13,10 @@
 namespace content {
 
 // The shared ground ("World/Ground") and the navigation surface built from it.
-ls::NavMeshSurface* BuildWorld(ls::Scene& scene);
+// Levels built with a place draw their own ground over it: then it is not
+// drawn (`visible` false), and each level's ground stands in for it while
+// that level is shown.
+ls::NavMeshSurface* BuildWorld(ls::Scene& scene, bool visible = true);
 
 // The roots each level's pieces go under, created in the scene's order.
 struct LevelParents {
@@ -21,6 +25,7 @@ struct LevelParents {
   ls::SceneObject* starts = nullptr;     // "PlayerStarts": "Start n"
   ls::SceneObject* cutScenes = nullptr;  // "CutScenes"
   ls::SceneObject* routes = nullptr;     // "Routes": "Route n"
+  ls::SceneObject* places = nullptr;     // "Places": "Place n", each shown with its level
 };
 LevelParents BuildLevelParents(ls::Scene& scene);
 
@@ -34,7 +39,13 @@ struct LevelRoot {
   CheckPtEvents* objectiveFound = nullptr;
 };
 
-// Level `number` (from 1) of the data under its parents.
-LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number);
+// Level `number` (from 1) of the data under its parents. With a place, the
+// level's blocks are its buildings and the place is built round them under
+// "Places/Place n" (content/world/World.h), shown while the level is;
+// `shared_ground` is the mission's "World/Ground", which the level's own
+// ground stands in for meanwhile.
+LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number,
+                         const LevelPlace* place = nullptr,
+                         ls::SceneObject* shared_ground = nullptr);
 
 }  // namespace content

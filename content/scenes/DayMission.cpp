@@ -14,6 +14,7 @@
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/AmbientSound.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -29,6 +30,8 @@
 #include "game/mission/LevelCheckPoints.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
+#include "kits/fps/Walker.h"
+#include "kits/fps/Weapon.h"
 #include "kits/launcher/FireControl.h"
 #include "kits/launcher/WeaponController.h"
 
@@ -52,6 +55,18 @@ GamePlay* BuildController(ls::Scene& scene, const DayMission& mission,
 
 void WirePlayer(GamePlay& play, const PlayerRig& rig) {
   for (fps::Weapon* weapon : rig.weapons) play.weapon.push_back(weapon);
+  // The sounds of shots landing, and of the player's steps, each on a source
+  // of its own (the weapons' own sources sound their shots).
+  for (fps::Weapon* weapon : rig.weapons) {
+    weapon->impactAudio = weapon->object()->AddComponent<ls::AudioSource>();
+    weapon->impactSound = ls::AudioClip::Create("impact-ground", 0.18f, 900.0f);
+    weapon->fleshSound = ls::AudioClip::Create("impact-flesh", 0.2f, 110.0f);
+  }
+  if (auto* walker = rig.player->GetComponent<fps::Walker>()) {
+    walker->stepAudio = rig.player->AddComponent<ls::AudioSource>();
+    walker->stepAudio->volume = 0.6f;
+    walker->stepSound = ls::AudioClip::Create("step", 0.16f, 120.0f);
+  }
   play.Player = rig.player;
   play.fps = rig.character;
   play.playerMainCamera = rig.camera;
@@ -107,12 +122,14 @@ void GiveRocketLauncher(ls::Scene& scene, const PlayerRig& rig) {
 
 // Per level: its places, its enemies, and the controller's entries for it.
 void BuildLevels(GamePlay& play, const LevelParents& parents, const DayMission& mission,
+                 const std::vector<LevelPlace>& places, ls::SceneObject* shared_ground,
                  const PlayerRig& rig, ZombieDied* kill_rewards, LevelCheckPoints* objective) {
   // Blasts near the player shake the view.
   auto* shaker = rig.eye->AddComponent<shake::CameraShaker>();
   for (size_t i = 0; i < mission.levels.size(); ++i) {
     const DayLevel& data = mission.levels[i];
-    LevelRoot level = BuildLevelRoot(parents, data, int(i) + 1);
+    LevelRoot level = BuildLevelRoot(parents, data, int(i) + 1,
+                                     i < places.size() ? &places[i] : nullptr, shared_ground);
     play.Levels.push_back(level.root);
     play.Zombies.push_back(&BuildEnemyGroup(*parents.enemies, "Group " + std::to_string(i + 1),
                                             data, Data().enemyKinds, kill_rewards));
@@ -169,6 +186,15 @@ void BuildSoldierAndAmbience(ls::Scene& scene, GamePlay& play) {
   auto* wind = ambience.AddComponent<ls::AudioSource>();
   wind->clip = ls::AudioClip::Create("wind", 4.0f, 80.0f);
   wind->loop = true;
+  wind->playOnAwake = true;
+  wind->volume = 0.5f;
+  // The mission's own music, under the wind.
+  auto* music = ambience.AddComponent<ls::AudioSource>();
+  music->clip = ls::AudioClip::Create("mission-music", 16.0f, 147.0f);
+  music->loop = true;
+  music->playOnAwake = true;
+  music->volume = 0.2f;
+  ambience.AddComponent<AmbientSound>();
   ambience.SetActive(false);
   play.SoundsOfEnvironment = &ambience;
 }
@@ -247,16 +273,19 @@ void FaceThePlayer(GamePlay& play, const PlayerRig& rig) {
   turn->target = rig.player;
 }
 
-void BuildDayMission(ls::Scene& scene, const DayMission& mission) {
+void BuildDayMission(ls::Scene& scene, const DayMission& mission,
+                     const std::vector<LevelPlace>& places) {
   const Loadout& loadout = Data().loadout;
-  ls::NavMeshSurface* surface = BuildWorld(scene);
+  ls::NavMeshSurface* surface = BuildWorld(scene, places.size() < mission.levels.size());
   GamePlay* play = BuildController(scene, mission, surface);
   const PlayerRig rig = BuildPlayerRig(scene, loadout);
   WirePlayer(*play, rig);
   ZombieDied* kill_rewards = BuildKillRewards(scene);
   LevelCheckPoints* objective = BuildObjectives(scene, play);
   const LevelParents parents = BuildLevelParents(scene);
-  BuildLevels(*play, parents, mission, rig, kill_rewards, objective);
+  BuildLevels(*play, parents, mission, places,
+              &surface->object()->transform().Find("Ground")->object(), rig, kill_rewards,
+              objective);
   if (mission.mode == 2) GiveRocketLauncher(scene, rig);
   BuildSoldierAndAmbience(scene, *play);
   FaceThePlayer(*play, rig);
@@ -325,10 +354,10 @@ ls::SceneObject& BuildBulletTemplate(ls::Scene& scene) {
 }
 
 void BuildRescueMissions(ls::Scene& scene) {
-  BuildDayMission(scene, Data().rescue);
+  BuildDayMission(scene, Data().rescue, Data().places.rescue);
 }
 void BuildCampaign(ls::Scene& scene) {
-  BuildDayMission(scene, Data().campaign);
+  BuildDayMission(scene, Data().campaign, Data().places.campaign);
 }
 
 }  // namespace content

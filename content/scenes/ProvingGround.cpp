@@ -1,8 +1,12 @@
 // A small range with a clock, at night in the rain: a camera, ground and
 // targets, a canvas with the clock's label, ring and status, and buttons to
 // pause, resume and restart the round.
+#include "content/GameData.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/AmbientSound.h"
+#include "content/world/World.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
 #include "engine/Tween.h"
@@ -41,16 +45,33 @@ void BuildProvingGround(ls::Scene& scene) {
   camera.transform().localPosition = {0, 1.7f, -10};
   camera.AddComponent<ls::Camera>()->farClip = 300.0f;
   // The weather rides with the camera, as a night level's does.
-  camera.CreateChild("HR_Rain").AddComponent<ls::Rain>();
+  ls::SceneObject& rain = camera.CreateChild("HR_Rain");
+  rain.AddComponent<ls::Rain>();
+  auto* patter = rain.AddComponent<ls::AudioSource>();
+  patter->clip = ls::AudioClip::Create("rain", 6.0f, 1.0f);
+  patter->loop = true;
+  patter->playOnAwake = true;
+  patter->volume = 0.5f;
+  rain.AddComponent<AmbientSound>();
   scene.CreateObject("Lighting").AddComponent<ls::SceneLighting>()->SetNight();
   ls::SceneObject& range = scene.CreateObject("Range");
   auto* clock = range.AddComponent<RangeClock>();
-  Solid(Shape(range, "Ground", ls::Primitive::Plane, {0, 0, 20}, {80, 1, 80},
-              {0.35f, 0.42f, 0.3f, 1}));
-  for (int t = 0; t < 3; ++t)
-    Shape(range, "Target", ls::Primitive::Box,
-          {-6.0f + 6.0f * float(t), 1.0f, 15.0f + 10.0f * float(t)}, {1, 2, 0.2f},
-          {0.8f, 0.75f, 0.6f, 1});
+  ls::SceneObject& ground =
+      Shape(range, "Ground", ls::Primitive::Plane, {0, 0, 20}, {80, 1, 80}, {0.35f, 0.42f, 0.3f, 1});
+  Solid(ground);
+  ground.GetComponent<ls::MeshShape>()->SetEnabled(false);  // the place's ground shows instead
+  world::Layout layout;
+  layout.start = camera.transform().localPosition - glm::vec3(0, 1.7f, 0);
+  layout.goal = {0, 0, 40};
+  for (int t = 0; t < 3; ++t) {
+    const glm::vec3 at{-6.0f + 6.0f * float(t), 1.0f, 15.0f + 10.0f * float(t)};
+    Shape(range, "Target", ls::Primitive::Box, at, {1, 2, 0.2f}, {0.8f, 0.75f, 0.6f, 1});
+    layout.enemies.push_back(at - glm::vec3(0, 1, 0));
+  }
+  // The range lies in a village by night, the first night mission's place.
+  layout.blocks = {
+      {{-18, 4, 30}, {8, 8, 8}}, {{16, 5, 42}, {9, 10, 8}}, {{-4, 3.5f, 58}, {10, 7, 8}}};
+  BuildPlace(scene.CreateObject("Place"), Data().places.night[0], layout);
 
   BuildSupplyDrop(range);
 

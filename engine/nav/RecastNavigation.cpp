@@ -108,6 +108,25 @@ struct Geometry {
     for (const auto& f : faces)
       triangles.insert(triangles.end(), {base + f[0], base + f[2], base + f[1]});
   }
+  // Ground: every cell of the grid as two triangles, split as the physics
+  // splits them.
+  void AddHeightfield(const Collider& c) {
+    const HeightGrid& grid = *c.heights;
+    const Transform& t = c.object()->transform();
+    const int base = int(vertices.size() / 3);
+    for (int j = 0; j < grid.rows; ++j)
+      for (int i = 0; i < grid.columns; ++i) {
+        const glm::vec3 local(grid.origin.x + float(i) * grid.spacing, grid.Corner(i, j),
+                              grid.origin.y + float(j) * grid.spacing);
+        const glm::vec3 p = t.TransformPoint(c.center + local);
+        vertices.insert(vertices.end(), {p.x, p.y, p.z});
+      }
+    auto at = [&](int i, int j) { return base + j * grid.columns + i; };
+    for (int j = 0; j + 1 < grid.rows; ++j)
+      for (int i = 0; i + 1 < grid.columns; ++i)
+        triangles.insert(triangles.end(), {at(i, j), at(i + 1, j + 1), at(i + 1, j), at(i, j),
+                                           at(i, j + 1), at(i + 1, j + 1)});
+  }
   int vertexCount() const { return int(vertices.size() / 3); }
   int triangleCount() const { return int(triangles.size() / 3); }
 };
@@ -275,6 +294,12 @@ void RecastNavigation::Rebuild(NavMeshSurface& surface) {
     // script) and whatever walks the surface itself, down to its hit boxes.
     if (o->GetComponent<Rigidbody>() || o->GetComponentInParent<NavMeshAgent>()) continue;
     if (o->scene() != surface.object()->scene()) continue;
+    if (c->shape == ColliderShape::Heightfield) {
+      if (c->heights && c->heights->columns >= 2 && c->heights->rows >= 2 &&
+          c->heights->heights.size() == size_t(c->heights->columns) * size_t(c->heights->rows))
+        geometry.AddHeightfield(*c);
+      continue;
+    }
     geometry.AddBox(*c);
   }
   if (geometry.triangles.empty()) {

@@ -1,5 +1,6 @@
 #include "engine/physics/BulletPhysics.h"
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <utility>
@@ -55,6 +56,8 @@ struct BulletPhysics::Body {
   bool trigger = false;
   glm::vec3 shapeKey{-1.0f};  // the dimensions the shape was built for
   int shapeKind = -1;
+  std::shared_ptr<const HeightGrid> heights;  // a height field's grid, kept while Bullet reads it
+  glm::vec3 offset{0.0f};          // from the object's origin to the shape's centre, in its space
   glm::mat4 written{0.0f};         // the scene placement last given to a dynamic body
   glm::vec3 velocityBefore{0.0f};  // at the start of the step: the speed of an impact
   btTransform before = btTransform::getIdentity();  // a moving trigger's at the start of the step
@@ -123,16 +126,23 @@ void BulletPhysics::Sync() {
 void BulletPhysics::Refresh(Body& body) {
   const Collider* c = body.collider;
   const SceneObject& o = *c->object();
+  const bool ground = c->shape == ColliderShape::Heightfield;
+  if (ground &&
+      (!c->heights || c->heights->columns < 2 || c->heights->rows < 2 ||
+       c->heights->heights.size() != size_t(c->heights->columns) * size_t(c->heights->rows))) {
+    Remove(body);  // a height field without a whole grid has no surface
+    return;
+  }
   // A trigger with a moving body (a bullet) flies like any other body but
   // only reports what it meets.
   Rigidbody* rb = body.rigidbody.get();
-  const bool dynamic = rb && !rb->isKinematic && rb->enabled();
+  const bool dynamic = rb && !rb->isKinematic && rb->enabled() && !ground;
   const glm::vec3 scale = LossyScale(o.transform());
-  const glm::vec3 key = c->shape == ColliderShape::Box
+  const glm::vec3 key = c->shape == ColliderShape::Box || ground
                             ? c->size * scale
                             : glm::vec3(c->radius * scale.x, c->height * scale.y, 0);
   if (!body.object || key != body.shapeKey || int(c->shape) != body.shapeKind ||
-      dynamic != body.dynamic) {
+      dynamic != body.dynamic || (ground && body.heights != c->heights)) {
     Remove(body);
     switch (c->shape) {
       case ColliderShape::Box:
@@ -144,6 +154,24 @@ void BulletPhysics::Refresh(Body& body) {
       case ColliderShape::Capsule:
         body.shape = std::make_unique<btCapsuleShape>(key.x, std::max(0.0f, key.y - 2.0f * key.x));
         break;
+      case ColliderShape::Heightfield: {
+        // Bullet centres the field on its bounds; the offset puts corner
+        // (0, 0) back where the grid says.
+        const HeightGrid& grid = *c->heights;
+        const float low = grid.Lowest(), high = grid.Highest();
+        auto field = std::make_unique<btHeightfieldTerrainShape>(
+            grid.columns, grid.rows, grid.heights.data(), low, high, 1, true);
+        field->setLocalScaling(btVector3(grid.spacing * scale.x, scale.y, grid.spacing * scale.z));
+        body.shape = std::move(field);
+        body.heights = c->heights;
+        body.offset = {grid.origin.x + grid.width() * 0.5f, (low + high) * 0.5f,
+                       grid.origin.y + grid.depth() * 0.5f};
+        break;
+      }
+    }
+    if (!ground) {
+      body.heights.reset();
+      body.offset = glm::vec3(0.0f);
     }
     body.shapeKey = key;
     body.shapeKind = int(c->shape);
@@ -210,7 +238,7 @@ void BulletPhysics::Refresh(Body& body) {
 bool BulletPhysics::Place(Body& body, const SceneObject& o) {
   const Transform& transform = o.transform();
   btTransform t;
-  t.setOrigin(Bt(transform.TransformPoint(body.collider->center)));
+  t.setOrigin(Bt(transform.TransformPoint(body.collider->center + body.offset)));
   t.setRotation(Bt(transform.rotation()));
   if (!body.dynamic) {
     if (t == body.object->getWorldTransform()) return false;
@@ -374,13 +402,13 @@ bool BulletPhysics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
   if (std::exchange(refreshAll_, false))
     for (auto& body : bodies_) {
       Refresh(*body);
-      world_->world.updateSingleAabb(body->object.get());
+      if (body->inWorld) world_->world.updateSingleAabb(body->object.get());
     }
   for (Ref<Collider>& ref : fresh_)
     if (Collider* c = ref.get(); c && c->physicsEntry >= 0) {
       Body& body = *bodies_[size_t(c->physicsEntry)];
       Refresh(body);
-      world_->world.updateSingleAabb(body.object.get());
+      if (body.inWorld) world_->world.updateSingleAabb(body.object.get());
     }
   fresh_.clear();
   struct NearestSolid : btCollisionWorld::ClosestRayResultCallback {

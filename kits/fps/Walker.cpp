@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/MeshShape.h"
@@ -52,7 +53,30 @@ void Walker::Update() {
   if (glm::length(forward) > 1e-6f) forward = glm::normalize(forward);
   const glm::vec3 right(forward.z, 0.0f, -forward.x);
   glm::vec3 step = (right * input->moveX + forward * input->moveY) * speed * ls::Time::deltaTime;
-  t.SetPosition(t.position() + Unblocked(step));
+  if (glm::length(step) < 1e-6f) return;
+  const glm::vec3 before = t.position();
+  t.SetPosition(FollowGround(before + Unblocked(step)));
+  walked += glm::length(glm::vec2(t.position().x - before.x, t.position().z - before.z));
+  if (walked >= stride && height <= 0.0f) {
+    walked = 0.0f;
+    if (ls::AudioSource* source = stepAudio.get()) source->PlayOneShot(stepSound.get());
+  }
+}
+
+// On the ground the feet keep to it as they walk: up a slope and over a low
+// step, down into a dip. Ground is what lies under the feet, from a little
+// above them to a fall no deeper than a stair; without any (over the edge
+// of the world) the feet keep their height. A jump leaves the ground alone.
+glm::vec3 Walker::FollowGround(glm::vec3 feet) const {
+  if (height > 0.0f || rise_ > 0.0f) return feet;
+  const float above = 0.6f, below = 0.9f;
+  ls::RaycastHit hit;
+  if (!ls::Physics::Raycast(feet + glm::vec3(0, above, 0), glm::vec3(0, -1, 0), above + below, &hit,
+                            ~(1 << object()->layer)))
+    return feet;
+  if (hit.normal.y < kFloorNormal) return feet;  // a wall's foot, not ground
+  feet.y = hit.point.y;
+  return feet;
 }
 
 // The part of a step that solid things let through: towards a wall it goes
@@ -73,8 +97,10 @@ glm::vec3 Walker::Unblocked(glm::vec3 step) const {
       if (!ls::Physics::Raycast(feet + glm::vec3(0, feeler, 0), direction, length + 2.0f * radius,
                                 &hit, others))
         continue;
+      // Ground that slopes gently is walked up, not felt as a wall.
+      if (std::abs(hit.normal.y) >= kFloorNormal) continue;  // a floor or a ceiling
       glm::vec3 wall(hit.normal.x, 0.0f, hit.normal.z);
-      if (glm::length(wall) < 1e-3f) continue;  // a floor or a ceiling
+      if (glm::length(wall) < 1e-3f) continue;
       wall = glm::normalize(wall);
       const float clearance = hit.distance * -glm::dot(direction, wall);  // square to the wall
       const float allowed = std::max(0.0f, clearance - radius);
@@ -96,7 +122,8 @@ void Walker::Describe(ls::ClassBuilder<Walker>& c) {
       "crouching", &Walker::crouching)("prone", &Walker::prone)("lean", &Walker::lean)(
       "height", &Walker::height)("jumpSpeed", &Walker::jumpSpeed)("radius", &Walker::radius)(
       "pitch", &Walker::pitch)("maxPitch", &Walker::maxPitch)("recoil", &Walker::recoil)(
-      "recoilRecovery", &Walker::recoilRecovery)
+      "recoilRecovery", &Walker::recoilRecovery)("stride", &Walker::stride)(
+      "walked", &Walker::walked)("stepAudio", &Walker::stepAudio)
       .op("Kick", &Walker::Kick);
 }
 

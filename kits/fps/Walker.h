@@ -3,12 +3,14 @@
 // walking, sprinting (forward only, out of water) and wading, turning the
 // body and raising or lowering the view. Through the scope the look slows
 // by the zoom, so a far target can be held. Solid things stop it: walking
-// into a wall slides along it.
+// into a wall slides along it. Walking keeps the feet on the ground, up
+// slopes gentler than about 50 degrees.
 #include <algorithm>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "kits/fps/InputBridge.h"
 
@@ -34,6 +36,11 @@ class Walker : public ls::Behaviour {
   float maxPitch = 80.0f;
   float recoil = 0.0f;          // degrees a shot's kick lifts the view above pitch
   float recoilRecovery = 8.0f;  // degrees per second the kick settles back
+  // A step sounds each stride walked, on its own source when there is one.
+  ls::Ref<ls::AudioSource> stepAudio;
+  ls::Ref<ls::AudioClip> stepSound;
+  float stride = 1.6f;  // metres
+  float walked = 0.0f;  // since the last step sounded
 
   // A shot's recoil: the view rises by `degrees`, then settles.
   void Kick(float degrees) { recoil += degrees; }
@@ -45,7 +52,10 @@ class Walker : public ls::Behaviour {
   static void Describe(ls::ClassBuilder<Walker>& c);
 
  private:
+  // A surface whose normal rises more steeply than this is ground, not wall.
+  static constexpr float kFloorNormal = 0.64f;
   glm::vec3 Unblocked(glm::vec3 step) const;
+  glm::vec3 FollowGround(glm::vec3 feet) const;
   ls::Ref<InputBridge> bridge_;
   float rise_ = 0.0f;  // vertical speed of a jump
 };

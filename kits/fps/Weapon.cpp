@@ -75,6 +75,9 @@ void Weapon::Fire() {
   ls::RaycastHit hit;
   if (!ls::Physics::Raycast(from, direction, range, &hit, ~(1 << kPlayerLayer))) return;
   ls::SceneObject& struck = *hit.collider->object();
+  if (ls::AudioSource* landing = impactAudio.get())
+    landing->PlayOneShot(struck.GetComponentInParent<EnemyHealth>() ? fleshSound.get()
+                                                                    : impactSound.get());
   if (StartsBulletTime(struck))
     LaunchBullet(from + direction * muzzleDistance, hit.point, struck);
   else

@@ -48,6 +48,11 @@ class Weapon : public ls::Behaviour {
   // The flash at the muzzle, shown a moment with each shot (none: no flash).
   ls::Ref<ls::SceneObject> muzzleFlash;
   static constexpr float kFlashTime = 0.06f;  // scaled seconds
+  // Where a shot lands: a hit on a body, or on anything else, sounded on a
+  // source of its own when there is one.
+  ls::Ref<ls::AudioSource> impactAudio;
+  ls::Ref<ls::AudioClip> impactSound;
+  ls::Ref<ls::AudioClip> fleshSound;
 
   void Start() override;
   // Fires on the bridge's fire press, reloads on its reload request or an

@@ -10,6 +10,7 @@
 #include "engine/Ui.h"
 #include "engine/physics/BulletPhysics.h"
 #include "kits/fps/Weapon.h"
+#include "tests/support/Heights.h"
 #include "tests/support/PlayerFixture.h"
 
 namespace ls::testing {
@@ -117,6 +118,40 @@ TEST_F(WalkerTest, ThroughTheScopeTheLookSlowsByTheZoom) {
   script.SetAxis("Mouse Y", 1.0f);
   Frames(10);
   EXPECT_NEAR(walker->viewPitch(), 10.0f * walker->turnSpeed / 4.0f, 1e-3f);
+}
+
+// Ground that rises ahead: a slope of `degrees` from z = 2 on, on a height
+// grid as a level's hills are.
+SceneObject& Slope(Scene& s, float degrees) {
+  const float rise = std::tan(glm::radians(degrees));
+  SceneObject& ground = s.CreateObject("Hillside");
+  auto* field = ground.AddComponent<Collider>();
+  field->shape = ColliderShape::Heightfield;
+  field->heights = Heights({-20, -20}, 41, 41, 1.0f,
+                           [rise](float, float z) { return std::max(0.0f, z - 2.0f) * rise; });
+  return ground;
+}
+
+TEST_F(WalkerTest, WalkingKeepsTheFeetOnGroundThatIsNotTooSteep) {
+  struct Case {
+    float degrees;
+    bool climbs;
+  } cases[] = {{0.0f, true}, {15.0f, true}, {35.0f, true}, {65.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    walker->transform().SetPosition({0, 0, 0});
+    SceneObject& hill = Slope(scene(), c.degrees);
+    const glm::vec3 at = WalkForward();
+    if (c.climbs) {
+      EXPECT_NEAR(at.z, 9.0f, 0.3f) << "walked the whole way";
+      EXPECT_NEAR(at.y, (at.z - 2.0f) * std::tan(glm::radians(c.degrees)), 0.1f)
+          << "on the ground, neither under nor over it";
+    } else {
+      EXPECT_LT(at.z, 2.5f) << "held at the foot of a cliff";
+      EXPECT_NEAR(at.y, 0.0f, 1e-3f);
+    }
+    engine->DestroyImmediate(&hill);
+  }
 }
 
 }  // namespace

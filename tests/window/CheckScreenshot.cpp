@@ -6,6 +6,7 @@
 // dark round it black all through, with no seam of light. With
 // --night: a dark sky with rain streaking across it.
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -72,11 +73,17 @@ int main(int argc, char** argv) {
   std::set<int> colours;
   for (int y = 0; y < h; y += 3)
     for (int x = 0; x < w; x += 3) colours.insert(at(x, y));
-  // The top of the view is sky, one colour along a row, where no widget is
-  // drawn over it; compare it with the open sky further down.
+  // The top of the view is sky where no widget is drawn over it; compare it
+  // with the open sky just above the widgets. The sky darkens towards the
+  // zenith, so a shade or two apart is still the same sky.
+  auto near = [](int a, int b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(((a >> shift) & 0xff) - ((b >> shift) & 0xff)) > 6) return false;
+    return true;
+  };
   int thirds[3] = {0, 0, 0}, clear = 0, samples = 0;
   for (int x = 4; x < w - 4; x += 4, ++samples) {
-    if (at(x, 30) != at(x, 160))
+    if (!near(at(x, 30), at(x, 4)))
       ++thirds[x * 3 / w];
     else
       ++clear;

@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,46 +13,184 @@
 
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
+#include "engine/MeshData.h"
 #include "engine/MeshShape.h"
 #include "engine/Time.h"
 
 namespace ls {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// Every vertex: position, normal, colour, grain and glow (MeshVertex).
+constexpr int kFloatsPerVertex = 11;
+static_assert(sizeof(MeshVertex) == kFloatsPerVertex * sizeof(float));
+constexpr int kMaxLamps = 8;
+
+// Light is worked out at the corners and only the grain and the shadow at
+// each pixel: software GL spends its time on pixels.
+const char* kVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 vertexColor;
+layout(location = 3) in float detail;
+layout(location = 4) in float glow;
 uniform mat4 viewProjection;
 uniform mat4 model;
-out vec3 worldNormal;
-out vec3 worldPosition;
+uniform mat3 normalMatrix;
+uniform mat4 shadowMatrix;
+uniform vec3 tint;
+uniform vec3 toLight;
+uniform vec3 sunColor;
+uniform float sunStrength;
+uniform float ambient;
+uniform vec3 skyAmbient;
+uniform vec3 groundAmbient;
+uniform vec3 eye;
+uniform float fogEnd;
+uniform int lampCount;
+uniform vec4 lampPlace[8];  // xyz, range
+uniform vec3 lampColor[8];
+out vec3 baseColor;
+out vec3 steadyLight;  // the sky's, the lamps' and its own
+out vec3 sunLight;     // what the shadow takes away
+out vec3 shadowCoord;
+out vec2 grainAt;
+out float grainStrength;
+out float fog;
 void main() {
   vec4 world = model * vec4(position, 1.0);
-  worldPosition = world.xyz;
-  worldNormal = normalize(mat3(transpose(inverse(model))) * normal);
+  vec3 n = normalize(normalMatrix * normal);
+  vec3 a = abs(n);
+  grainAt = a.y > 0.7 ? world.xz : (a.x > a.z ? world.zy : world.xy);
+  grainStrength = detail;
+  baseColor = vertexColor * tint;
+  vec3 light = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) * ambient;
+  for (int i = 0; i < LAMPS && i < lampCount; ++i) {
+    vec3 d = lampPlace[i].xyz - world.xyz;
+    float dist = length(d);
+    float f = max(1.0 - dist / lampPlace[i].w, 0.0);
+    light += lampColor[i] * (f * f * (0.3 + 0.7 * max(dot(n, d / max(dist, 0.001)), 0.0)));
+  }
+  steadyLight = light + vec3(glow * 1.6);
+  sunLight = sunColor * ((1.0 - ambient) * sunStrength * max(dot(n, toLight), 0.0));
+  // A little along the normal, so that a face does not shadow itself.
+  shadowCoord = (shadowMatrix * vec4(world.xyz + n * 0.12, 1.0)).xyz;
+  float f = clamp(length(world.xyz - eye) / fogEnd, 0.0, 1.0);
+  fog = f * f * (1.0 - 0.5 * glow);
   gl_Position = viewProjection * world;
 })";
 
 const char* kFragment = R"(#version 330 core
-in vec3 worldNormal;
-in vec3 worldPosition;
-uniform vec3 color;
-uniform vec3 lightDirection;
-uniform vec3 eye;
+in vec3 baseColor;
+in vec3 steadyLight;
+in vec3 sunLight;
+in vec3 shadowCoord;
+in vec2 grainAt;
+in float grainStrength;
+in float fog;
 uniform vec3 fogColor;
-uniform float fogEnd;
-uniform float ambient;
-uniform float sunStrength;
+uniform sampler2D detailMap;
+uniform sampler2DShadow shadowMap;
+uniform int shadowsOn;
 out vec4 fragment;
 void main() {
-  float sun = sunStrength * max(dot(normalize(worldNormal), -lightDirection), 0.0);
-  float light = ambient + (1.0 - ambient) * sun;
-  float fog = clamp(length(worldPosition - eye) / fogEnd, 0.0, 1.0);
-  fragment = vec4(mix(color * light, fogColor, fog * fog), 1.0);
+  float grain = grainStrength > 0.0 ? texture(detailMap, grainAt * 0.3).r : 0.5;
+  vec3 base = baseColor * mix(1.0, 0.5 + grain, grainStrength);
+  vec3 light = steadyLight + sunLight;
+  if (shadowsOn == 1 && sunLight.r + sunLight.g > 0.01)
+    light = steadyLight + sunLight * texture(shadowMap, shadowCoord);
+  fragment = vec4(mix(base * light, fogColor, fog), 1.0);
 })";
 
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 position;
+uniform mat4 lightViewProjection;
+uniform mat4 model;
+void main() { gl_Position = lightViewProjection * model * vec4(position, 1.0); })";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {})";
+
+// The sky: a dome about the eye, drawn where nothing else is. Its colours
+// and the sun's glare are worked out at the dome's corners; only the sun's
+// disc, the clouds and the stars at each pixel.
+const char* kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 direction;
+uniform mat4 viewProjection;
+uniform vec3 eye;
+uniform float radius;
+uniform vec3 horizon;
+uniform vec3 zenith;
+uniform vec3 toLight;
+uniform vec3 sunColor;
+uniform int moon;
+uniform float time;
+out vec3 skyColor;
+out vec3 look;
+out vec2 cloudAt;
+out float cloudFade;
+void main() {
+  float up = direction.y;
+  float s = max(dot(direction, toLight), 0.0);
+  skyColor = mix(horizon, zenith, pow(clamp(up, 0.0, 1.0), 0.6)) +
+             sunColor * (moon == 1 ? pow(s, 80.0) * 0.06 : pow(s, 10.0) * 0.22);
+  look = direction;
+  cloudAt = direction.xz / (max(up, 0.0) + 0.08) * 0.06 + vec2(time * 0.002, time * 0.001);
+  cloudFade = clamp(up * 5.0, 0.0, 1.0);
+  vec4 at = viewProjection * vec4(eye + direction * radius, 1.0);
+  gl_Position = at.xyww;  // on the far plane
+})";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 skyColor;
+in vec3 look;
+in vec2 cloudAt;
+in float cloudFade;
+uniform vec3 toLight;
+uniform vec3 sunColor;
+uniform vec3 horizon;
+uniform int moon;
+uniform float clouds;
+uniform sampler2D detailMap;
+out vec4 fragment;
+void main() {
+  vec3 color = skyColor;
+  float s = dot(normalize(look), toLight);
+  if (s > 0.999) color += moon == 1 ? vec3(0.85, 0.88, 1.0) * smoothstep(0.9990, 0.9993, s)
+                                    : sunColor * (smoothstep(0.9994, 0.9997, s) * 2.0);
+  if (moon == 1) {
+    vec3 cell = floor(look * 240.0);
+    float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    color += vec3(step(0.9975, h) * cloudFade * (0.4 + 0.6 * fract(h * 91.7)));
+  }
+  if (cloudFade > 0.0 && clouds > 0.0) {
+    float c = texture(detailMap, cloudAt).r;
+    float cover = smoothstep(1.0 - clouds, 1.15 - clouds * 0.6, c) * cloudFade;
+    vec3 cloud = moon == 1 ? horizon * 1.6 + vec3(0.02) : mix(vec3(1.0), horizon, 0.25);
+    color = mix(color, cloud, cover * 0.85);
+  }
+  fragment = vec4(color, 1.0);
+})";
+
+// Directions over the whole sphere, in bands from the zenith down.
+std::vector<float> DomeDirections() {
+  std::vector<float> v;
+  const int bands = 12, segments = 32;
+  auto at = [&](int b, int s) {
+    const float theta = float(M_PI) * float(b) / float(bands);
+    const float phi = 2.0f * float(M_PI) * float(s) / float(segments);
+    return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
+                     std::sin(theta) * std::sin(phi));
+  };
+  for (int b = 0; b < bands; ++b)
+    for (int s = 0; s < segments; ++s)
+      for (glm::vec3 p :
+           {at(b, s), at(b + 1, s), at(b + 1, s + 1), at(b, s), at(b + 1, s + 1), at(b, s + 1)})
+        v.insert(v.end(), {p.x, p.y, p.z});
+  return v;
+}
+
 void Push(std::vector<float>& v, glm::vec3 p, glm::vec3 n) {
-  v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+  v.insert(v.end(), {p.x, p.y, p.z, n.x, n.y, n.z, 1, 1, 1, 0.25f, 0});
 }
 
 // A unit box from -0.5 to 0.5.
@@ -110,13 +251,47 @@ std::vector<float> PlaneVertices() {
   return v;
 }
 
+// The surface grain: value noise of four octaves that tiles, one channel.
+std::vector<unsigned char> GrainTexels(int size) {
+  auto lattice = [](int x, int y, int period, uint32_t salt) {
+    x = ((x % period) + period) % period, y = ((y % period) + period) % period;
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + salt * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+  };
+  std::vector<unsigned char> texels(size_t(size) * size_t(size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float sum = 0.0f, weight = 0.0f, amplitude = 1.0f;
+      for (int octave = 0; octave < 4; ++octave) {
+        const int period = 8 << octave;
+        const float cell = float(size) / float(period);
+        const float fx = float(x) / cell, fy = float(y) / cell;
+        const int ix = int(fx), iy = int(fy);
+        float u = fx - float(ix), v = fy - float(iy);
+        u = u * u * (3 - 2 * u), v = v * v * (3 - 2 * v);
+        const uint32_t salt = uint32_t(octave);
+        const float top =
+            lattice(ix, iy, period, salt) * (1 - u) + lattice(ix + 1, iy, period, salt) * u;
+        const float bottom =
+            lattice(ix, iy + 1, period, salt) * (1 - u) + lattice(ix + 1, iy + 1, period, salt) * u;
+        sum += (top * (1 - v) + bottom * v) * amplitude;
+        weight += amplitude;
+        amplitude *= 0.55f;
+      }
+      texels[size_t(y) * size_t(size) + size_t(x)] =
+          (unsigned char)(std::clamp(sum / weight, 0.0f, 1.0f) * 255.0f);
+    }
+  return texels;
+}
+
 unsigned Compile(GLenum kind, const char* source, std::string* error) {
   unsigned shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   int ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
+  if (!ok && error->empty()) {
     char log[1024];
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     *error = std::string("shader: ") + log;
@@ -124,39 +299,169 @@ unsigned Compile(GLenum kind, const char* source, std::string* error) {
   return shader;
 }
 
-}  // namespace
-
-GlRenderer::GlRenderer() {
-  unsigned vs = Compile(GL_VERTEX_SHADER, kVertex, &error_);
-  unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragment, &error_);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
+unsigned Link(const char* vertex, const char* fragment, std::string* error,
+              const char* preamble = "") {
+  const std::string source = std::string(preamble) + vertex;
+  unsigned vs = Compile(GL_VERTEX_SHADER, source.c_str(), error);
+  unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+  unsigned program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
   int linked = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-  if (!linked && error_.empty()) error_ = "the shader program did not link";
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked && error->empty()) *error = "a shader program did not link";
+  return program;
+}
+
+int At(unsigned program, const char* name) {
+  return glGetUniformLocation(program, name);
+}
+
+void Attributes() {
+  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  auto offset = [](int floats) { return reinterpret_cast<void*>(floats * sizeof(float)); };
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, offset(3));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, offset(6));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, offset(9));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, offset(10));
+}
+
+glm::vec3 Center(const GlRenderer::Item& item) {
+  return glm::vec3(item.model * glm::vec4((item.mesh->low + item.mesh->high) * 0.5f, 1.0f));
+}
+
+// Whether any of the item's bounds lies inside the view: no plane of the
+// view has all eight corners of its box outside.
+bool InView(const glm::mat4& view_projection, const GlRenderer::Item& item) {
+  const glm::mat4 to_clip = view_projection * item.model;
+  const glm::vec3 low = item.mesh->low, size = item.mesh->high - item.mesh->low;
+  const glm::vec4 origin = to_clip * glm::vec4(low, 1.0f);
+  const glm::vec4 x = to_clip[0] * size.x, y = to_clip[1] * size.y, z = to_clip[2] * size.z;
+  glm::vec4 corners[8];
+  for (int i = 0; i < 8; ++i)
+    corners[i] = origin + (i & 1 ? x : glm::vec4(0.0f)) + (i & 2 ? y : glm::vec4(0.0f)) +
+                 (i & 4 ? z : glm::vec4(0.0f));
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {-1.0f, 1.0f}) {
+      bool all_out = true;
+      for (const glm::vec4& c : corners)
+        if (side * c[axis] <= c.w) {
+          all_out = false;
+          break;
+        }
+      if (all_out) return false;
+    }
+  return true;
+}
+
+void HashIn(size_t& key, size_t value) {
+  key ^= value + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+  // Two builds of the scene's shader: software GL pays for a loop over
+  // lamps at every corner even when there are none, so days go without.
+  program_ = Link(kVertex, kFragment, &error_, "#version 330 core\n#define LAMPS 0\n");
+  lampProgram_ = Link(kVertex, kFragment, &error_, "#version 330 core\n#define LAMPS 8\n");
+  depthProgram_ = Link(kDepthVertex, kDepthFragment, &error_);
+  skyProgram_ = Link(kSkyVertex, kSkyFragment, &error_);
   meshes_[int(Primitive::Box)] = Upload(BoxVertices());
   meshes_[int(Primitive::Sphere)] = Upload(SphereVertices());
   meshes_[int(Primitive::Cylinder)] = Upload(CylinderVertices());
   meshes_[int(Primitive::Plane)] = Upload(PlaneVertices());
   meshes_[int(Primitive::Capsule)] = Upload(CylinderVertices());
+  const std::vector<float> dome = DomeDirections();
+  glGenVertexArrays(1, &sky_.vao);
+  glGenBuffers(1, &sky_.vbo);
+  glBindVertexArray(sky_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, sky_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(dome.size() * sizeof(float)), dome.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+  sky_.count = int(dome.size() / 3);
+
+  const int grain_size = 256;
+  const std::vector<unsigned char> grain = GrainTexels(grain_size);
+  glGenTextures(1, &detailTexture_);
+  glBindTexture(GL_TEXTURE_2D, detailTexture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, grain_size, grain_size, 0, GL_RED, GL_UNSIGNED_BYTE,
+               grain.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
+  // The sun's shadow map: depth compared in the lookup (one texel: a
+  // filtered test costs software GL four), and all lit beyond its edges.
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  const float border[4] = {1, 1, 1, 1};
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && error_.empty())
+    error_ = "the shadow map's framebuffer is incomplete";
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+  for (unsigned program : {program_, lampProgram_}) {
+    glUseProgram(program);
+    glUniform1i(At(program, "detailMap"), 0);
+    glUniform1i(At(program, "shadowMap"), 1);
+  }
+  glUseProgram(skyProgram_);
+  glUniform1i(At(skyProgram_, "detailMap"), 0);
+  glUseProgram(0);
   ok_ = error_.empty();
 }
 
 GlRenderer::~GlRenderer() {
-  glDeleteBuffers(1, &rainLines_.vbo);
-  glDeleteVertexArrays(1, &rainLines_.vao);
-  for (Mesh& m : meshes_) {
+  auto release = [](Mesh& m) {
     glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
     glDeleteVertexArrays(1, &m.vao);
-  }
+  };
+  release(rainLines_);
+  for (Mesh& m : meshes_) release(m);
+  for (auto& [key, built] : built_) release(built.mesh);
+  release(sky_);
+  glDeleteTextures(1, &detailTexture_);
+  glDeleteTextures(1, &shadowTexture_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteProgram(program_);
+  glDeleteProgram(lampProgram_);
+  glDeleteProgram(depthProgram_);
+  glDeleteProgram(skyProgram_);
 }
 
-GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices) {
+GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices,
+                                    const std::vector<unsigned>& indices) {
   Mesh m;
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vbo);
@@ -164,34 +469,114 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices) {
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
                GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                        reinterpret_cast<void*>(3 * sizeof(float)));
-  m.count = int(vertices.size() / 6);
+  Attributes();
+  if (!indices.empty()) {
+    glGenBuffers(1, &m.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(unsigned)),
+                 indices.data(), GL_STATIC_DRAW);
+    m.indexed = true;
+    m.count = int(indices.size());
+  } else {
+    m.count = int(vertices.size() / kFloatsPerVertex);
+  }
+  glBindVertexArray(0);
+  m.low = glm::vec3(1e30f), m.high = glm::vec3(-1e30f);
+  for (size_t i = 0; i + 2 < vertices.size(); i += kFloatsPerVertex) {
+    const glm::vec3 p(vertices[i], vertices[i + 1], vertices[i + 2]);
+    m.low = glm::min(m.low, p), m.high = glm::max(m.high, p);
+  }
   return m;
+}
+
+const GlRenderer::Mesh& GlRenderer::MeshOf(const MeshShape& shape) {
+  if (shape.primitive != Primitive::Mesh) return meshes_[int(shape.primitive)];
+  const MeshData* data = shape.mesh.get();
+  auto it = built_.find(data);
+  if (it == built_.end() || it->second.source.expired()) {
+    if (it != built_.end()) {
+      glDeleteBuffers(1, &it->second.mesh.vbo);
+      glDeleteBuffers(1, &it->second.mesh.ebo);
+      glDeleteVertexArrays(1, &it->second.mesh.vao);
+    }
+    const float* first = reinterpret_cast<const float*>(data->vertices.data());
+    std::vector<float> floats(first, first + data->vertices.size() * kFloatsPerVertex);
+    std::vector<unsigned> indices(data->indices.begin(), data->indices.end());
+    Built built{shape.mesh, Upload(floats, indices)};
+    it = built_.insert_or_assign(data, std::move(built)).first;
+  }
+  return it->second.mesh;
+}
+
+void GlRenderer::ForgetDeadMeshes() {
+  for (auto it = built_.begin(); it != built_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteBuffers(1, &it->second.mesh.vbo);
+      glDeleteBuffers(1, &it->second.mesh.ebo);
+      glDeleteVertexArrays(1, &it->second.mesh.vao);
+      it = built_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GlRenderer::Draw(const Engine& engine, int width, int height) {
   // The deepest active camera draws: a cut scene's over the player's. The
   // first lighting and rain found are the scene's; without lighting it is
-  // a clear day.
+  // a clear day. Lamps are kept with their distance to choose the nearest.
   const Camera* camera = nullptr;
   const Rain* rain = nullptr;
   const SceneLighting* found = nullptr;
+  struct LampAt {
+    const SceneLamp* lamp;
+    glm::vec3 position;
+  };
+  std::vector<LampAt> lamps;
+  items_.clear();
+  // One look at each component, by its exact class: an object may carry
+  // hundreds (a place's solid boxes).
   engine.ForEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;
-    if (const Camera* c = o.GetComponent<Camera>();
-        c && c->enabled() && (!camera || c->depth >= camera->depth))
-      camera = c;
-    if (const Rain* r = o.GetComponent<Rain>(); r && r->enabled() && !rain) rain = r;
-    if (const SceneLighting* l = o.GetComponent<SceneLighting>(); l && l->enabled() && !found)
-      found = l;
+    const MeshShape* shape = nullptr;
+    for (const auto& component : o.components()) {
+      const Component* part = component.get();
+      if (!part->enabled()) continue;
+      const std::type_info& type = typeid(*part);
+      if (type == typeid(MeshShape)) {
+        if (!shape) shape = static_cast<const MeshShape*>(part);
+      } else if (type == typeid(Camera)) {
+        const auto* c = static_cast<const Camera*>(part);
+        if (!camera || c->depth >= camera->depth) camera = c;
+      } else if (type == typeid(Rain)) {
+        if (!rain) rain = static_cast<const Rain*>(part);
+      } else if (type == typeid(SceneLighting)) {
+        if (!found) found = static_cast<const SceneLighting*>(part);
+      } else if (type == typeid(SceneLamp)) {
+        lamps.push_back({static_cast<const SceneLamp*>(part), o.transform().position()});
+      }
+    }
+    if (!shape) return;
+    if (shape->primitive == Primitive::Mesh && !shape->mesh) return;
+    items_.push_back(
+        {shape, o.transform().localToWorld() * glm::scale(glm::mat4(1.0f), shape->size), nullptr});
   });
   static const SceneLighting kClearDay;
   const SceneLighting& lighting = found ? *found : kClearDay;
   const glm::vec3 sky = lighting.skyColor;
+  ForgetDeadMeshes();
+  for (Item& item : items_) item.mesh = &MeshOf(*item.shape);
+
+  const glm::vec3 light = glm::normalize(lighting.sunDirection);
+  const bool shadows = lighting.shadows && lighting.sunStrength > 0.0f && light.y < -0.05f;
+  if (shadows) {
+    casters_.clear();
+    for (const Item& item : items_)
+      if (item.shape->primitive == Primitive::Mesh && item.shape->castsShadow)
+        casters_.push_back(item);
+    DrawShadowMap(casters_, light);
+  }
+
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -202,43 +587,181 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const glm::mat4 projection =
       glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), float(width) / float(height),
                             camera->nearClip, std::max(camera->farClip, camera->nearClip + 0.01f));
-  glEnable(GL_DEPTH_TEST);
-  glUseProgram(program_);
   const glm::mat4 view_projection = projection * view;
-  glUniformMatrix4fv(glGetUniformLocation(program_, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(view_projection));
-  const glm::vec3 light = glm::normalize(lighting.sunDirection);
-  glUniform3fv(glGetUniformLocation(program_, "lightDirection"), 1, glm::value_ptr(light));
-  glUniform3fv(glGetUniformLocation(program_, "eye"), 1, glm::value_ptr(from));
-  glUniform3fv(glGetUniformLocation(program_, "fogColor"), 1, glm::value_ptr(sky));
+  // What is out of view is not drawn; the rest near to far, so that what
+  // stands in front hides the pixels behind it before they are shaded.
+  drawn_.clear();
+  for (const Item& item : items_)
+    if (InView(view_projection, item)) drawn_.push_back({&item, glm::distance(Center(item), from)});
+  std::sort(drawn_.begin(), drawn_.end(),
+            [](const Drawn& a, const Drawn& b) { return a.distance < b.distance; });
+  // The nearest lamps light the scene.
+  std::sort(lamps.begin(), lamps.end(), [&](const LampAt& a, const LampAt& b) {
+    return glm::distance(a.position, from) < glm::distance(b.position, from);
+  });
+  const int lamp_count = std::min(int(lamps.size()), kMaxLamps);
+  glm::vec4 lamp_places[kMaxLamps];
+  glm::vec3 lamp_colors[kMaxLamps];
+  for (int i = 0; i < lamp_count; ++i) {
+    lamp_places[i] =
+        glm::vec4(lamps[size_t(i)].position, std::max(lamps[size_t(i)].lamp->range, 0.1f));
+    lamp_colors[i] = lamps[size_t(i)].lamp->color * lamps[size_t(i)].lamp->intensity;
+  }
+  lit_ = lamp_count > 0 ? lampProgram_ : program_;
+  glEnable(GL_DEPTH_TEST);
+  glUseProgram(lit_);
+  glUniformMatrix4fv(At(lit_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+  glUniformMatrix4fv(At(lit_, "shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+  glUniform1i(At(lit_, "shadowsOn"), shadows ? 1 : 0);
+  glUniform3fv(At(lit_, "toLight"), 1, glm::value_ptr(-light));
+  glUniform3fv(At(lit_, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
+  glUniform3fv(At(lit_, "eye"), 1, glm::value_ptr(from));
+  glUniform3fv(At(lit_, "fogColor"), 1, glm::value_ptr(sky));
+  // The shadowed side is lit by the sky above and the ground below.
+  const glm::vec3 zenith = lighting.zenithColor;
+  const float brightest = std::max({zenith.r, zenith.g, zenith.b, 1e-3f});
+  const glm::vec3 sky_light = glm::mix(glm::vec3(1.0f), zenith / brightest, 0.3f);
+  glUniform3fv(At(lit_, "skyAmbient"), 1, glm::value_ptr(sky_light));
+  const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
+  glUniform3fv(At(lit_, "groundAmbient"), 1, glm::value_ptr(ground_light));
   const float fog_end = lighting.fogDistance > 0.0f
                             ? std::min(lighting.fogDistance, camera->farClip)
                             : camera->farClip;
-  glUniform1f(glGetUniformLocation(program_, "fogEnd"), std::max(fog_end, 1.0f));
-  glUniform1f(glGetUniformLocation(program_, "ambient"), lighting.ambient);
-  glUniform1f(glGetUniformLocation(program_, "sunStrength"), lighting.sunStrength);
-  const int model_at = glGetUniformLocation(program_, "model");
-  const int color_at = glGetUniformLocation(program_, "color");
-  engine.ForEachObject([&](SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
-    const MeshShape* shape = o.GetComponent<MeshShape>();
-    if (!shape || !shape->enabled()) return;
-    const glm::mat4 model = o.transform().localToWorld() * glm::scale(glm::mat4(1.0f), shape->size);
-    glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(model));
-    glUniform3f(color_at, shape->color.r, shape->color.g, shape->color.b);
-    const Mesh& mesh = meshes_[int(shape->primitive)];
-    glBindVertexArray(mesh.vao);
-    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
-  });
-  if (rain) DrawRain(*rain, from, -light, model_at, color_at);
+  glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
+  glUniform1f(At(lit_, "ambient"), lighting.ambient);
+  glUniform1f(At(lit_, "sunStrength"), lighting.sunStrength);
+
+  glUniform1i(At(lit_, "lampCount"), lamp_count);
+  if (lamp_count > 0) {
+    glUniform4fv(At(lit_, "lampPlace"), lamp_count, glm::value_ptr(lamp_places[0]));
+    glUniform3fv(At(lit_, "lampColor"), lamp_count, glm::value_ptr(lamp_colors[0]));
+  }
+
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, detailTexture_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glActiveTexture(GL_TEXTURE0);
+  // Primitives have no colours of their own: white, a little grain, no glow.
+  glVertexAttrib3f(2, 1, 1, 1);
+  glVertexAttrib1f(3, 0.25f);
+  glVertexAttrib1f(4, 0.0f);
+  const int model_at = At(lit_, "model");
+  const int normal_at = At(lit_, "normalMatrix");
+  const int tint_at = At(lit_, "tint");
+  for (const Drawn& drawn : drawn_) {
+    const Item& item = *drawn.item;
+    glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
+    // Built meshes stand where they were built: their normals need no turning.
+    static const glm::mat4 kIdentity(1.0f);
+    const glm::mat3 normal_matrix = item.model == kIdentity
+                                        ? glm::mat3(1.0f)
+                                        : glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(normal_at, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    glUniform3f(tint_at, item.shape->color.r, item.shape->color.g, item.shape->color.b);
+    glBindVertexArray(item.mesh->vao);
+    if (item.mesh->indexed)
+      glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+    else
+      glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
+  }
+  if (rain) DrawRain(*rain, from, -light);
+  DrawSky(lighting, view_projection, from, std::max(camera->nearClip * 4.0f, 1.0f));
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+// The shadow map covers every caster, seen along the sun's light. It is
+// drawn again only when the casters, their places or the sun change.
+void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3& light) {
+  size_t key = casters.size() + 1;
+  for (const Item& item : casters) {
+    HashIn(key, std::hash<const void*>()(item.mesh));
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) HashIn(key, std::hash<float>()(item.model[c][r]));
+  }
+  for (int i = 0; i < 3; ++i) HashIn(key, std::hash<float>()(light[i]));
+  if (key == shadowKey_) return;
+  shadowKey_ = key;
+
+  glm::vec3 low(1e30f), high(-1e30f);
+  for (const Item& item : casters)
+    for (int i = 0; i < 8; ++i) {
+      const glm::vec3 corner(i & 1 ? item.mesh->high.x : item.mesh->low.x,
+                             i & 2 ? item.mesh->high.y : item.mesh->low.y,
+                             i & 4 ? item.mesh->high.z : item.mesh->low.z);
+      const glm::vec3 p(item.model * glm::vec4(corner, 1.0f));
+      low = glm::min(low, p), high = glm::max(high, p);
+    }
+  if (casters.empty()) low = glm::vec3(-1.0f), high = glm::vec3(1.0f);
+  const glm::vec3 center = (low + high) * 0.5f;
+  const float reach = glm::length(high - low) * 0.5f + 1.0f;
+  const glm::vec3 up = std::abs(light.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  const glm::mat4 light_view = glm::lookAtLH(center - light * reach, center, up);
+  glm::vec3 view_low(1e30f), view_high(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
+    const glm::vec3 p(light_view * glm::vec4(corner, 1.0f));
+    view_low = glm::min(view_low, p), view_high = glm::max(view_high, p);
+  }
+  const glm::mat4 light_projection = glm::orthoLH_NO(
+      view_low.x, view_high.x, view_low.y, view_high.y, view_low.z - 1.0f, view_high.z + 1.0f);
+  const glm::mat4 light_view_projection = light_projection * light_view;
+  const glm::mat4 to_texture =
+      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+  shadowMatrix_ = to_texture * light_view_projection;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  glUseProgram(depthProgram_);
+  glUniformMatrix4fv(At(depthProgram_, "lightViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(light_view_projection));
+  const int model_at = At(depthProgram_, "model");
+  for (const Item& item : casters) {
+    glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
+    glBindVertexArray(item.mesh->vao);
+    if (item.mesh->indexed)
+      glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+    else
+      glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The sky where nothing stands: its colours from the horizon up, the sun's
+// disc and glare (or the moon and stars) and drifting clouds.
+void GlRenderer::DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
+                         const glm::vec3& eye, float radius) {
+  glUseProgram(skyProgram_);
+  glUniformMatrix4fv(At(skyProgram_, "viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(view_projection));
+  glUniform3fv(At(skyProgram_, "eye"), 1, glm::value_ptr(eye));
+  glUniform1f(At(skyProgram_, "radius"), radius);
+  glUniform3fv(At(skyProgram_, "horizon"), 1, glm::value_ptr(lighting.skyColor));
+  glUniform3fv(At(skyProgram_, "zenith"), 1, glm::value_ptr(lighting.zenithColor));
+  glUniform3fv(At(skyProgram_, "toLight"), 1,
+               glm::value_ptr(-glm::normalize(lighting.sunDirection)));
+  glUniform3fv(At(skyProgram_, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
+  glUniform1i(At(skyProgram_, "moon"), lighting.moon ? 1 : 0);
+  glUniform1f(At(skyProgram_, "clouds"), std::clamp(lighting.clouds, 0.0f, 1.0f));
+  glUniform1f(At(skyProgram_, "time"), float(Time::time));
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(sky_.vao);
+  glDrawArrays(GL_TRIANGLES, 0, sky_.count);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
 }
 
 // Each drop a short streak along its fall, lit full on (the normal faces the
-// light).
-void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light,
-                          int model_at, int color_at) {
+// light) and a little by itself, so that it shows at night.
+void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light) {
   rainVertices_.clear();
   for (int i = 0; i < rain.drops; ++i) {
     const glm::vec3 top = rain.DropAt(i, Time::time, eye);
@@ -250,20 +773,21 @@ void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec
     glGenBuffers(1, &rainLines_.vbo);
     glBindVertexArray(rainLines_.vao);
     glBindBuffer(GL_ARRAY_BUFFER, rainLines_.vbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
+    Attributes();
+    glDisableVertexAttribArray(4);
   }
   glBindVertexArray(rainLines_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, rainLines_.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rainVertices_.size() * sizeof(float)),
                rainVertices_.data(), GL_STREAM_DRAW);
   const glm::mat4 identity(1.0f);
-  glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(identity));
-  glUniform3f(color_at, rain.color.r, rain.color.g, rain.color.b);
-  glDrawArrays(GL_LINES, 0, GLsizei(rainVertices_.size() / 6));
+  glUniformMatrix4fv(At(lit_, "model"), 1, GL_FALSE, glm::value_ptr(identity));
+  const glm::mat3 normal_identity(1.0f);
+  glUniformMatrix3fv(At(lit_, "normalMatrix"), 1, GL_FALSE, glm::value_ptr(normal_identity));
+  glUniform3f(At(lit_, "tint"), rain.color.r, rain.color.g, rain.color.b);
+  glVertexAttrib1f(4, 0.35f);
+  glDrawArrays(GL_LINES, 0, GLsizei(rainVertices_.size() / kFloatsPerVertex));
+  glVertexAttrib1f(4, 0.0f);
 }
 
 }  // namespace ls

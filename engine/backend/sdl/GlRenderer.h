@@ -1,15 +1,29 @@
 #pragma once
-// Draws the scene's primitives with flat colours, one directional light and
-// distance fog as the scene's lighting sets them (a clear day without one),
-// and its rain, from the deepest active camera (a cut scene's camera, else
-// the player's).
+// Draws the scene from the deepest active camera (a cut scene's camera, else
+// the player's): its primitives and built meshes lit by the sun or moon of
+// the scene's lighting (a clear day without one), with the sun's shadows,
+// the lamps nearest the camera, a generated surface grain, distance fog,
+// the sky and its rain.
+//
+// Meshes are uploaded once and kept while they live. The shadows of what
+// stands still (the built meshes) are drawn into the shadow map only when
+// that set or the sun changes, so a level's world costs one pass a frame.
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
 
 namespace ls {
+
+class MeshData;
+class MeshShape;
+class Rain;
+class SceneLighting;
 
 class GlRenderer {
  public:
@@ -23,20 +37,52 @@ class GlRenderer {
   const std::string& error() const { return error_; }
   void Draw(const Engine& engine, int width, int height);
 
- private:
+ public:  // for the drawing's own helpers
   struct Mesh {
-    unsigned vao = 0, vbo = 0;
+    unsigned vao = 0, vbo = 0, ebo = 0;
     int count = 0;
+    bool indexed = false;
+    glm::vec3 low{0.0f}, high{0.0f};  // bounds, in the mesh's space
   };
-  Mesh Upload(const std::vector<float>& vertices);
-  void DrawRain(const class Rain& rain, const glm::vec3& eye, const glm::vec3& to_light,
-                int model_at, int color_at);
+  struct Built {
+    std::weak_ptr<const MeshData> source;
+    Mesh mesh;
+  };
+  struct Item {
+    const MeshShape* shape;
+    glm::mat4 model;
+    const Mesh* mesh;
+  };
+
+ private:
+  struct Drawn {
+    const Item* item;
+    float distance;  // from the eye
+  };
+  Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
+  const Mesh& MeshOf(const MeshShape& shape);
+  void ForgetDeadMeshes();
+  void DrawShadowMap(const std::vector<Item>& casters, const glm::vec3& light);
+  void DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
+               const glm::vec3& eye, float radius);
+  void DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light);
+
   bool ok_ = false;
   std::string error_;
-  unsigned program_ = 0;
+  unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
+  unsigned lit_ = 0;  // the scene's shader this frame: with lamps or without
   Mesh meshes_[5];
+  std::unordered_map<const MeshData*, Built> built_;
+  Mesh sky_;  // the dome's directions
+  unsigned detailTexture_ = 0;
+  unsigned shadowTexture_ = 0, shadowFramebuffer_ = 0;
+  int shadowSize_ = 2048;
+  size_t shadowKey_ = 0;  // what the shadow map holds: its casters and the sun
+  glm::mat4 shadowMatrix_{1.0f};
   Mesh rainLines_;                   // refilled each frame
   std::vector<float> rainVertices_;  // kept to reuse its storage
+  std::vector<Item> items_, casters_;
+  std::vector<Drawn> drawn_;
 };
 
 }  // namespace ls

@@ -1,0 +1,26 @@
+#include "content/world/LevelScenery.h"
+
+#include "engine/MeshShape.h"
+#include "engine/Physics.h"
+#include "engine/Register.h"
+
+void LevelScenery::OnEnable() {
+  Show(true);
+}
+
+void LevelScenery::OnDisable() {
+  Show(false);
+}
+
+void LevelScenery::Show(bool value) {
+  if (ls::SceneObject* shown = place.get()) shown->SetActive(value);
+  ls::SceneObject* ground = sharedGround.get();
+  if (!ground) return;
+  if (auto* collider = ground->GetComponent<ls::Collider>()) collider->SetEnabled(!value);
+  if (auto* shape = ground->GetComponent<ls::MeshShape>()) shape->SetEnabled(!value);
+}
+
+void LevelScenery::Describe(ls::ClassBuilder<LevelScenery>& c) {
+  c("place", &LevelScenery::place)("sharedGround", &LevelScenery::sharedGround);
+}
+LS_REGISTER_CLASS(LevelScenery);
