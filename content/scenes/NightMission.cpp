@@ -9,8 +9,11 @@
 #include "content/prefabs/Prefabs.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/Layout.h"
+#include "content/world/World.h"
 #include "engine/Audio.h"
 #include "engine/Lighting.h"
+#include "engine/MeshShape.h"
 #include "engine/Ui.h"
 #include "game/actors/ZombieDied.h"
 #include "game/mission/GamePlayNM.h"
@@ -95,13 +98,32 @@ void WirePanels(GamePlayNM& night, const MissionPanels& panels) {
   night.RATE_US_DAILOG = panels.rateUs;
 }
 
-// Level `n`'s buildings, under a root shown only while it is played.
+// Where the place's cover may not stand: the lines from the start to each
+// enemy, to the bomb and on to the plant site.
+world::Layout NightLayout(const NightLevel& level) {
+  world::Layout layout;
+  layout.start = level.playerStart;
+  layout.enemies = level.enemies;
+  layout.goal = level.plantSite;
+  for (const NightBuilding& b : level.buildings) layout.blocks.push_back({b.position, b.size});
+  layout.points = {level.bombDrop, level.plantSite};
+  layout.Settle();
+  return layout;
+}
+
+// Level `n`'s buildings, under a root shown only while it is played; with a
+// place, they stand in it as its houses (their boxes still block).
 ls::SceneObject& BuildLevelRoot(const LevelParents& parents, const NightLevel& level,
-                                const std::string& n) {
+                                const std::string& n, const LevelPlace* place) {
   ls::SceneObject& root = parents.levels->CreateChild("Level " + n);
-  for (size_t b = 0; b < level.buildings.size(); ++b)
-    Solid(Shape(root, "Building " + std::to_string(b + 1), ls::Primitive::Box,
-                level.buildings[b].position, level.buildings[b].size, {0.36f, 0.36f, 0.4f, 1}));
+  for (size_t b = 0; b < level.buildings.size(); ++b) {
+    ls::SceneObject& building =
+        Shape(root, "Building " + std::to_string(b + 1), ls::Primitive::Box,
+              level.buildings[b].position, level.buildings[b].size, {0.36f, 0.36f, 0.4f, 1});
+    Solid(building);
+    if (place) building.GetComponent<ls::MeshShape>()->SetEnabled(false);
+  }
+  if (place) BuildPlace(root.CreateChild("Place"), *place, NightLayout(level));
   root.SetActive(false);
   return root;
 }
@@ -152,7 +174,8 @@ void BuildLevels(ls::Scene& scene, GamePlayNM& night, const LevelParents& parent
     const NightLevel& level = mission.levels[i];
     const std::string n = std::to_string(i + 1);
     GameLevelsDetail details;
-    details.level = &BuildLevelRoot(parents, level, n);
+    const std::vector<LevelPlace>& places = Data().places.night;
+    details.level = &BuildLevelRoot(parents, level, n, i < places.size() ? &places[i] : nullptr);
     night.PlayerPos.push_back(&BuildStartAndRoute(parents, level, n, *rig.route));
     details.enemie = &BuildEnemies(parents, level, n, kill_rewards);
     const BombRun run =
@@ -184,7 +207,9 @@ void BuildAmbience(ls::Scene& scene, GamePlayNM& night) {
 
 void BuildNightMissions(ls::Scene& scene) {
   const Loadout& loadout = Data().loadout;
-  ls::NavMeshSurface* surface = BuildWorld(scene);
+  // The levels' places bring their own ground.
+  ls::NavMeshSurface* surface =
+      BuildWorld(scene, Data().places.night.size() < Data().night.levels.size());
   GamePlayNM* night = BuildController(scene, surface);
   const PlayerRig rig = BuildPlayerRig(scene, loadout);
   WirePlayer(*night, rig);
