@@ -58,6 +58,7 @@ class RayCastBulletTest : public ls::testing::EngineFixture {
 
 TEST_F(RayCastBulletTest, AHeadAheadIsLoggedThenHitAndTheCamerasSwitch) {
   Build("HitBox", 0);
+  health->hitPoints = 1000.0f;  // enough to live through the strike and be read after it
   ls::Ref<ls::SceneObject> flying = bullet->object();
   Frames(30);  // half a second: 5 m on
   EXPECT_GT(Logged("Bullet Distance:Target|"), 10);
@@ -70,7 +71,7 @@ TEST_F(RayCastBulletTest, AHeadAheadIsLoggedThenHitAndTheCamerasSwitch) {
   EXPECT_TRUE(engine->Find("Impact")->activeSelf());
   EXPECT_FALSE(engine->Find("Bullet/Flight")->activeSelf());
   EXPECT_TRUE(flying->GetComponent<ls::Rigidbody>()->isKinematic);
-  EXPECT_EQ(health->hitPoints, 100.0f - 4 * 50.0f);  // the weapon's head-shot damage landed
+  EXPECT_EQ(health->hitPoints, 1000.0f - 4 * 50.0f);  // the weapon's head-shot damage landed
   Frames(60 * 3);
   EXPECT_FALSE(flying);
 }
@@ -83,9 +84,10 @@ TEST_F(RayCastBulletTest, AnythingElseEndsItWithoutAReport) {
   } cases[] = {{"Flesh", 0, false}, {"Untagged", 11, false}, {"Untagged", 13, true}};
   for (const Case& c : cases) {
     Build(c.tag, c.layer);
+    health->hitPoints = 1000.0f;  // a hit must not kill it: it is read afterwards
     ls::Ref<ls::SceneObject> flying = bullet->object();
     Frames(90);
-    EXPECT_EQ(health->hitPoints < 100.0f, c.reported) << c.tag << " " << c.layer;
+    EXPECT_EQ(health->hitPoints < 1000.0f, c.reported) << c.tag << " " << c.layer;
     EXPECT_EQ(bool(flying), c.reported) << c.tag << " " << c.layer;
   }
 }
