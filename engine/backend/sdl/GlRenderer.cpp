@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <typeinfo>
 #include <vector>
 
@@ -24,6 +25,10 @@ namespace {
 constexpr int kFloatsPerVertex = 11;
 static_assert(sizeof(MeshVertex) == kFloatsPerVertex * sizeof(float));
 constexpr int kMaxLamps = 8;
+constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1 / 0.3 m
+// A ball smaller than this share of its distance is drawn with few corners:
+// at 1280 x 720 it then spans under about 25 pixels.
+constexpr float kFarSphere = 0.025f;
 
 // Light is worked out at the corners and only the grain and the shadow at
 // each pixel: software GL spends its time on pixels.
@@ -46,6 +51,7 @@ uniform vec3 skyAmbient;
 uniform vec3 groundAmbient;
 uniform vec3 eye;
 uniform float fogEnd;
+uniform float pixelSpread;  // a pixel's width one metre away
 uniform int lampCount;
 uniform vec4 lampPlace[8];  // xyz, range
 uniform vec3 lampColor[8];
@@ -55,6 +61,7 @@ out vec3 sunLight;     // what the shadow takes away
 out vec3 shadowCoord;
 out vec2 grainAt;
 out float grainStrength;
+out float grainLevel;
 out float fog;
 void main() {
   vec4 world = model * vec4(position, 1.0);
@@ -74,7 +81,11 @@ void main() {
   sunLight = sunColor * ((1.0 - ambient) * sunStrength * max(dot(n, toLight), 0.0));
   // A little along the normal, so that a face does not shadow itself.
   shadowCoord = (shadowMatrix * vec4(world.xyz + n * 0.12, 1.0)).xyz;
-  float f = clamp(length(world.xyz - eye) / fogEnd, 0.0, 1.0);
+  // The grain's mipmap level from the distance: the corner knows it, so no
+  // pixel has to work it out.
+  float distance = length(world.xyz - eye);
+  grainLevel = log2(max(distance * pixelSpread * kGrainTexelsPerMetre, 1.0));
+  float f = clamp(distance / fogEnd, 0.0, 1.0);
   fog = f * f * (1.0 - 0.5 * glow);
   gl_Position = viewProjection * world;
 })";
@@ -86,6 +97,7 @@ in vec3 sunLight;
 in vec3 shadowCoord;
 in vec2 grainAt;
 in float grainStrength;
+in float grainLevel;
 in float fog;
 uniform vec3 fogColor;
 uniform sampler2D detailMap;
@@ -93,7 +105,7 @@ uniform sampler2DShadow shadowMap;
 uniform int shadowsOn;
 out vec4 fragment;
 void main() {
-  float grain = grainStrength > 0.0 ? texture(detailMap, grainAt * 0.3).r : 0.5;
+  float grain = grainStrength > 0.0 ? textureLod(detailMap, grainAt * 0.3, grainLevel).r : 0.5;
   vec3 base = baseColor * mix(1.0, 0.5 + grain, grainStrength);
   vec3 light = steadyLight + sunLight;
   if (shadowsOn == 1 && sunLight.r + sunLight.g > 0.01)
@@ -209,12 +221,12 @@ std::vector<float> BoxVertices() {
   return v;
 }
 
-// A unit sphere of diameter 1.
-std::vector<float> SphereVertices() {
+// A unit sphere of diameter 1, `rings` from pole to pole.
+std::vector<float> SphereVertices(int rings, int segments) {
   std::vector<float> v;
-  const int rings = 12, segments = 18;
   auto at = [&](int r, int s) {
-    float theta = float(M_PI) * float(r) / rings, phi = 2.0f * float(M_PI) * float(s) / segments;
+    float theta = float(M_PI) * float(r) / float(rings),
+          phi = 2.0f * float(M_PI) * float(s) / float(segments);
     return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
                      std::sin(theta) * std::sin(phi));
   };
@@ -224,6 +236,39 @@ std::vector<float> SphereVertices() {
       for (int i : {0, 1, 2, 0, 2, 3}) Push(v, q[i] * 0.5f, q[i]);
     }
   return v;
+}
+
+// Turns every triangle so that it winds about its corners' normals the way a
+// box's faces do: faces turned away from the eye are then the ones culled.
+void FaceOutward(const float* vertices, unsigned* corners, size_t triangles) {
+  auto at = [&](unsigned i, int offset) {
+    const float* f = vertices + size_t(i) * kFloatsPerVertex + offset;
+    return glm::vec3(f[0], f[1], f[2]);
+  };
+  for (size_t t = 0; t < triangles; ++t) {
+    unsigned* c = corners + t * 3;
+    const glm::vec3 facing = glm::cross(at(c[1], 0) - at(c[0], 0), at(c[2], 0) - at(c[0], 0));
+    const glm::vec3 normal = at(c[0], 3) + at(c[1], 3) + at(c[2], 3);
+    if (glm::dot(facing, normal) < 0.0f) std::swap(c[1], c[2]);
+  }
+}
+
+// The same triangles with each corner shared by the triangles that meet at
+// it: software GL then lights a corner once, not once per triangle.
+std::vector<unsigned> ShareCorners(std::vector<float>& vertices) {
+  std::map<std::vector<float>, unsigned> seen;
+  std::vector<float> shared;
+  std::vector<unsigned> indices;
+  for (size_t i = 0; i + kFloatsPerVertex <= vertices.size(); i += kFloatsPerVertex) {
+    std::vector<float> corner(vertices.begin() + long(i),
+                              vertices.begin() + long(i + kFloatsPerVertex));
+    auto [it, fresh] = seen.try_emplace(corner, unsigned(shared.size() / kFloatsPerVertex));
+    if (fresh) shared.insert(shared.end(), corner.begin(), corner.end());
+    indices.push_back(it->second);
+  }
+  vertices = std::move(shared);
+  FaceOutward(vertices.data(), indices.data(), indices.size() / 3);
+  return indices;
 }
 
 // A unit cylinder of diameter 1 and height 1, centred.
@@ -339,6 +384,14 @@ glm::vec3 Center(const GlRenderer::Item& item) {
   return glm::vec3(item.model * glm::vec4((item.mesh->low + item.mesh->high) * 0.5f, 1.0f));
 }
 
+// The item's largest half-extent in the world.
+float Reach(const GlRenderer::Item& item) {
+  const glm::vec3 half = (item.mesh->high - item.mesh->low) * 0.5f;
+  return std::max({glm::length(glm::vec3(item.model[0])) * half.x,
+                   glm::length(glm::vec3(item.model[1])) * half.y,
+                   glm::length(glm::vec3(item.model[2])) * half.z});
+}
+
 // Whether any of the item's bounds lies inside the view: no plane of the
 // view has all eight corners of its box outside.
 bool InView(const glm::mat4& view_projection, const GlRenderer::Item& item) {
@@ -372,15 +425,24 @@ void HashIn(size_t& key, size_t value) {
 GlRenderer::GlRenderer() {
   // Two builds of the scene's shader: software GL pays for a loop over
   // lamps at every corner even when there are none, so days go without.
-  program_ = Link(kVertex, kFragment, &error_, "#version 330 core\n#define LAMPS 0\n");
-  lampProgram_ = Link(kVertex, kFragment, &error_, "#version 330 core\n#define LAMPS 8\n");
+  const std::string grain =
+      "const float kGrainTexelsPerMetre = " + std::to_string(kGrainSize * 0.3f) + ";\n";
+  program_ = Link(kVertex, kFragment, &error_,
+                  ("#version 330 core\n#define LAMPS 0\n" + grain).c_str());
+  lampProgram_ = Link(kVertex, kFragment, &error_,
+                      ("#version 330 core\n#define LAMPS 8\n" + grain).c_str());
   depthProgram_ = Link(kDepthVertex, kDepthFragment, &error_);
   skyProgram_ = Link(kSkyVertex, kSkyFragment, &error_);
-  meshes_[int(Primitive::Box)] = Upload(BoxVertices());
-  meshes_[int(Primitive::Sphere)] = Upload(SphereVertices());
-  meshes_[int(Primitive::Cylinder)] = Upload(CylinderVertices());
-  meshes_[int(Primitive::Plane)] = Upload(PlaneVertices());
-  meshes_[int(Primitive::Capsule)] = Upload(CylinderVertices());
+  auto primitive = [&](std::vector<float> vertices) {
+    const std::vector<unsigned> indices = ShareCorners(vertices);
+    return Upload(vertices, indices);
+  };
+  meshes_[int(Primitive::Box)] = primitive(BoxVertices());
+  meshes_[int(Primitive::Sphere)] = primitive(SphereVertices(12, 18));
+  meshes_[int(Primitive::Cylinder)] = primitive(CylinderVertices());
+  meshes_[int(Primitive::Plane)] = primitive(PlaneVertices());
+  meshes_[int(Primitive::Capsule)] = primitive(CylinderVertices());
+  farSphere_ = primitive(SphereVertices(6, 10));
   const std::vector<float> dome = DomeDirections();
   glGenVertexArrays(1, &sky_.vao);
   glGenBuffers(1, &sky_.vbo);
@@ -393,13 +455,13 @@ GlRenderer::GlRenderer() {
   glBindVertexArray(0);
   sky_.count = int(dome.size() / 3);
 
-  const int grain_size = 256;
-  const std::vector<unsigned char> grain = GrainTexels(grain_size);
+  const int grain_size = kGrainSize;
+  const std::vector<unsigned char> grain_texels = GrainTexels(grain_size);
   glGenTextures(1, &detailTexture_);
   glBindTexture(GL_TEXTURE_2D, detailTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, grain_size, grain_size, 0, GL_RED, GL_UNSIGNED_BYTE,
-               grain.data());
+               grain_texels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -449,6 +511,7 @@ GlRenderer::~GlRenderer() {
   };
   release(rainLines_);
   for (Mesh& m : meshes_) release(m);
+  release(farSphere_);
   for (auto& [key, built] : built_) release(built.mesh);
   release(sky_);
   glDeleteTextures(1, &detailTexture_);
@@ -502,6 +565,9 @@ const GlRenderer::Mesh& GlRenderer::MeshOf(const MeshShape& shape) {
     const float* first = reinterpret_cast<const float*>(data->vertices.data());
     std::vector<float> floats(first, first + data->vertices.size() * kFloatsPerVertex);
     std::vector<unsigned> indices(data->indices.begin(), data->indices.end());
+    if (indices.empty())  // the triangles in order
+      for (unsigned i = 0; i < unsigned(data->vertices.size()); ++i) indices.push_back(i);
+    FaceOutward(floats.data(), indices.data(), indices.size() / 3);
     Built built{shape.mesh, Upload(floats, indices)};
     it = built_.insert_or_assign(data, std::move(built)).first;
   }
@@ -609,6 +675,10 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   }
   lit_ = lamp_count > 0 ? lampProgram_ : program_;
   glEnable(GL_DEPTH_TEST);
+  // Faces turned away are not drawn: software GL sets up every triangle it
+  // is given. Front faces wind clockwise on screen in this left-handed view.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glUseProgram(lit_);
   glUniformMatrix4fv(At(lit_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
   glUniformMatrix4fv(At(lit_, "shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
@@ -628,6 +698,8 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
                             ? std::min(lighting.fogDistance, camera->farClip)
                             : camera->farClip;
   glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
+  glUniform1f(At(lit_, "pixelSpread"),
+              2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / float(height));
   glUniform1f(At(lit_, "ambient"), lighting.ambient);
   glUniform1f(At(lit_, "sunStrength"), lighting.sunStrength);
 
@@ -651,6 +723,11 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const int tint_at = At(lit_, "tint");
   for (const Drawn& drawn : drawn_) {
     const Item& item = *drawn.item;
+    // A ball that covers a few pixels (a head across the valley) needs few corners.
+    const Mesh& mesh = item.shape->primitive == Primitive::Sphere &&
+                               Reach(item) < drawn.distance * kFarSphere
+                           ? farSphere_
+                           : *item.mesh;
     glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
     // Built meshes stand where they were built: their normals need no turning.
     static const glm::mat4 kIdentity(1.0f);
@@ -658,13 +735,17 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
                                         ? glm::mat3(1.0f)
                                         : glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(normal_at, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    // A mirrored object (a negative scale) turns its windings over.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
     glUniform3f(tint_at, item.shape->color.r, item.shape->color.g, item.shape->color.b);
-    glBindVertexArray(item.mesh->vao);
-    if (item.mesh->indexed)
-      glDrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(mesh.vao);
+    if (mesh.indexed)
+      glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
     else
-      glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
+      glDrawArrays(GL_TRIANGLES, 0, mesh.count);
   }
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   if (rain) DrawRain(*rain, from, -light);
   DrawSky(lighting, view_projection, from, std::max(camera->nearClip * 4.0f, 1.0f));
   glBindVertexArray(0);

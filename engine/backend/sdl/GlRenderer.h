@@ -72,6 +72,7 @@ class GlRenderer {
   unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
   unsigned lit_ = 0;  // the scene's shader this frame: with lamps or without
   Mesh meshes_[5];
+  Mesh farSphere_;  // the sphere for balls far off
   std::unordered_map<const MeshData*, Built> built_;
   Mesh sky_;  // the dome's directions
   unsigned detailTexture_ = 0;
