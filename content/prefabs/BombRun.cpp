@@ -8,6 +8,8 @@
 #include "engine/Camera.h"
 #include "engine/Physics.h"
 #include "engine/Timeline.h"
+#include "engine/Tween.h"
+#include "game/controls/CameraFollowRotate.h"
 #include "game/profile/Tags.h"
 #include "game/ui/AutoDisable.h"
 #include "game/ui/AutoEnable.h"
@@ -140,9 +142,13 @@ ls::SceneObject& BuildBlast(ls::SceneObject& parent, const std::string& n, glm::
   for (size_t f = 0; f < std::size(puffs); ++f)
     Shape(blast, "Fire " + std::to_string(f + 1), ls::Primitive::Sphere, puffs[f].at,
           glm::vec3(puffs[f].size), fire[puffs[f].colour]);
+  // The smoke climbs from the fireball, and the view rises with it.
+  ls::SceneObject& plume = blast.CreateChild("Plume");
+  plume.transform().localPosition = {0, 6, 0};
+  ls::Tweens::MoveBy(plume, {0, 9, 0}, 5.0f, ls::Ease::OutQuad);
   for (int s = 0; s < 4; ++s)
-    Shape(blast, "Smoke " + std::to_string(s + 1), ls::Primitive::Sphere,
-          {std::sin(float(s)) * 2.5f, 11.0f + 4.0f * float(s), std::cos(float(s)) * 2.5f},
+    Shape(plume, "Smoke " + std::to_string(s + 1), ls::Primitive::Sphere,
+          {std::sin(float(s)) * 2.5f, 5.0f + 4.0f * float(s), std::cos(float(s)) * 2.5f},
           glm::vec3(6.0f + 1.5f * float(s)), {0.55f, 0.52f, 0.5f, 1});
   for (int d = 0; d < 8; ++d) {
     const float a = 6.2831853f * float(d) / 8.0f;
@@ -160,10 +166,16 @@ ls::SceneObject& BuildBlast(ls::SceneObject& parent, const std::string& n, glm::
   auto* boom = blast.AddComponent<ls::AudioSource>();
   boom->clip = ls::AudioClip::Create("explosion", 3.0f, 55.0f);
   boom->playOnAwake = true;
+  // Far enough back to watch the pieces come down, following the plume up.
+  // The view leaves the blast when it first runs; the blast is the mission's
+  // last view, so nothing hides it again.
   ls::SceneObject& view = blast.CreateChild("View");
   view.AddComponent<ls::Camera>()->depth = 1;
   view.transform().SetPosition(at + glm::vec3(28, 14, 34));
   view.transform().LookAt(at + glm::vec3(0, 6, 6));
+  auto* follow = view.AddComponent<CameraFollowRotate>();
+  follow->player = &plume;
+  follow->offset = {28, 8, 28};
   blast.SetActive(false);
   return blast;
 }

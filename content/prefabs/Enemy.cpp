@@ -4,6 +4,7 @@
 #include "content/scenes/Pieces.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
+#include "game/controls/CharacterIK.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/WeaponGrip.h"
 
@@ -39,10 +40,16 @@ Enemy BuildEnemy(ls::SceneObject& parent, std::string name, glm::vec3 position,
   head_box->shape = ls::ColliderShape::Sphere;
   head_box->radius = 0.15f;
   head_box->center = {0.0f, 0.12f, 0.0f};
-  // Aiming, the left hand holds the rifle ahead of the right.
+  // Aiming, the left hand holds the rifle ahead of the right: the grip
+  // places the hand's goal, then the figure's pinning holds the hand on it.
   ls::SceneObject& grip = enemy.figure.weapon->CreateChild("Grip");
   grip.transform().localPosition = {0.0f, -0.22f, 0.0f};
-  o.AddComponent<fps::WeaponGrip>()->grip = &grip;
+  ls::SceneObject& goal = o.CreateChild("LeftHandGoal");
+  auto* hold = o.AddComponent<fps::WeaponGrip>();
+  hold->grip = &grip;
+  hold->hand = &enemy.figure.armL->transform().Find("Hand")->object();
+  hold->goal = &goal;
+  o.AddComponent<CharacterIK>()->lefthandPos = &goal;
   o.AddComponent<ls::NavMeshAgent>()->stoppingDistance = 1.0f;
   o.AddComponent<fps::EnemyAI>();
   enemy.health = o.AddComponent<fps::EnemyHealth>();

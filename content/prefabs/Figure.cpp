@@ -212,10 +212,11 @@ Figure BuildFigure(ls::SceneObject& o, const FigureLook& look,
   auto arm = [&](const char* name, float side) {
     ls::SceneObject& a = f.torso->CreateChild(name);
     a.transform().localPosition = {side * 0.27f, 0.5f, 0};
-    Shape(a, "Sleeve", ls::Primitive::Capsule, {0, -0.3f, 0}, {0.12f, 0.62f, 0.12f}, look.clothes);
+    // The hand first: a hand goal's turn goes to the arm's first child.
     ls::SceneObject& hand = a.CreateChild("Hand");
     hand.transform().localPosition = {0, -0.62f, 0};
     Shape(hand, "Palm", ls::Primitive::Sphere, {0, 0, 0}, glm::vec3(0.1f), look.skin);
+    Shape(a, "Sleeve", ls::Primitive::Capsule, {0, -0.3f, 0}, {0.12f, 0.62f, 0.12f}, look.clothes);
     return &a;
   };
   f.armL = arm("ArmL", -1);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/prefabs/ViewArms.h"
 #include "content/prefabs/WeaponModels.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
@@ -77,14 +78,15 @@ void AddWeapons(PlayerRig& rig, const Loadout& loadout, ls::SceneObject& bullet)
     weapon->audio = w.AddComponent<ls::AudioSource>();
     if (loadout.bulletTime[slot]) weapon->bulletTemplate = &bullet;
     const WeaponModel model = BuildWeaponModel(w, *weapon, int(slot), loadout.shopGuns);
-    if (slot >= 2 && int(slot) - 2 < loadout.shopGuns) {
-      rig.bridge->Snipers.push_back(model.gun);
-      rig.bridge->Arms.push_back(model.arms);
-    }
+    if (slot >= 2 && int(slot) - 2 < loadout.shopGuns) rig.bridge->Snipers.push_back(model.gun);
     w.SetActive(slot == 0);
     rig.switcher->weapons.push_back(weapon);
     rig.weapons.push_back(weapon);
   }
+  // One pair of arms holds whichever weapon is in hand; the scope hides them
+  // with each rifle.
+  ls::SceneObject& arms = BuildViewArms(weapons, *rig.switcher, rig.weapons);
+  rig.bridge->Arms.assign(size_t(loadout.shopGuns), ls::Ref<ls::SceneObject>(&arms));
 }
 
 // Only the eye sees the weapon in hand; the body seen from behind carries

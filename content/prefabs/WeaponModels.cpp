@@ -1,5 +1,6 @@
 #include "content/prefabs/WeaponModels.h"
 
+#include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/scenes/Pieces.h"
@@ -7,7 +8,6 @@
 namespace content {
 namespace {
 
-constexpr glm::vec4 kSkin{0.8f, 0.6f, 0.45f, 1};
 constexpr glm::vec4 kSteel{0.75f, 0.77f, 0.8f, 1};
 constexpr glm::vec4 kFlash{1.0f, 0.85f, 0.35f, 1};
 
@@ -20,6 +20,21 @@ constexpr glm::vec4 kRifleColours[] = {
 
 glm::quat Pitch(float degrees) {
   return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
+}
+
+// A place the hand holds: the wrist sits a fist short of `fist` (where the
+// fist closes round the weapon), the hand pointing `along` (from the wrist to
+// the knuckles) with its back towards `back`.
+ls::SceneObject& Grip(ls::SceneObject& model, const char* name, glm::vec3 fist, glm::vec3 along,
+                      glm::vec3 back) {
+  constexpr float kFistLength = 0.03f;  // wrist to the middle of the fist
+  const glm::vec3 y = -glm::normalize(along);
+  const glm::vec3 z = glm::normalize(back - glm::dot(back, y) * y);
+  const glm::vec3 x = glm::cross(y, z);
+  ls::SceneObject& grip = model.CreateChild(name);
+  grip.transform().localPosition = fist + kFistLength * y;
+  grip.transform().localRotation = glm::quat_cast(glm::mat3(x, y, z));
+  return grip;
 }
 
 ls::SceneObject& Flash(ls::SceneObject& model, glm::vec3 at, fps::Weapon& weapon) {
@@ -36,6 +51,9 @@ void Knife(ls::SceneObject& model, fps::Weapon& weapon) {
   Shape(model, "Guard", ls::Primitive::Box, {0.15f, -0.17f, 0.415f}, {0.06f, 0.015f, 0.012f},
         kSteel);
   Shape(model, "Blade", ls::Primitive::Box, {0.15f, -0.165f, 0.5f}, {0.008f, 0.03f, 0.16f}, kSteel);
+  // Held in the right fist, blade forward; the left hand stays down.
+  weapon.rightGrip =
+      &Grip(model, "GripR", {0.15f, -0.172f, 0.35f}, {-0.05f, 0.2f, 1}, {0.3f, 1, 0});
   weapon.magazine = weapon.ammo = 0;
   weapon.range = 2.5f;
   weapon.damage = 60.0f;
@@ -44,6 +62,8 @@ void Knife(ls::SceneObject& model, fps::Weapon& weapon) {
 }
 
 void Pistol(ls::SceneObject& model, fps::Weapon& weapon) {
+  // Held up, so the forearms show below it.
+  model.transform().localPosition = {-0.01f, 0.05f, 0.02f};
   Shape(model, "Slide", ls::Primitive::Box, {0.15f, -0.14f, 0.42f}, {0.028f, 0.035f, 0.14f},
         {0.2f, 0.2f, 0.22f, 1});
   Shape(model, "Grip", ls::Primitive::Box, {0.15f, -0.18f, 0.37f}, {0.026f, 0.08f, 0.035f},
@@ -51,6 +71,11 @@ void Pistol(ls::SceneObject& model, fps::Weapon& weapon) {
       .transform()
       .localRotation = Pitch(-15.0f);
   Flash(model, {0.15f, -0.135f, 0.5f}, weapon);
+  // Two hands: the right round the grip, the left cupped under it from the other side.
+  weapon.rightGrip =
+      &Grip(model, "GripR", {0.152f, -0.19f, 0.362f}, {-0.3f, 0.55f, 0.78f}, {1, 0.2f, -0.2f});
+  weapon.leftGrip =
+      &Grip(model, "GripL", {0.134f, -0.212f, 0.352f}, {0.45f, 0.45f, 0.75f}, {-1, -0.4f, 0});
   weapon.magazine = weapon.ammo = 12;
   weapon.range = 80.0f;
   weapon.damage = 34.0f;
@@ -78,6 +103,11 @@ void Rifle(ls::SceneObject& model, fps::Weapon& weapon, int g) {
   Shape(model, "Magazine", ls::Primitive::Box, {0.22f, -0.26f, 0.52f}, {0.035f, 0.08f, 0.06f},
         {0.15f, 0.15f, 0.15f, 1});
   Flash(model, {0.22f, -0.185f, 0.5f + length * 1.1f}, weapon);
+  // The right hand behind the magazine, the left round the fore-end.
+  weapon.rightGrip =
+      &Grip(model, "GripR", {0.222f, -0.258f, 0.39f}, {-0.15f, 0.45f, 0.88f}, {1, 0.1f, 0});
+  weapon.leftGrip =
+      &Grip(model, "GripL", {0.186f, -0.222f, 0.6f}, {0.45f, 0.3f, 0.84f}, {-1, -0.2f, 0});
   weapon.scoped = true;
 }
 
@@ -85,6 +115,9 @@ void Grenade(ls::SceneObject& model, fps::Weapon& weapon) {
   Shape(model, "Body", ls::Primitive::Sphere, {0.2f, -0.22f, 0.38f}, glm::vec3(0.08f),
         {0.25f, 0.35f, 0.2f, 1});
   Shape(model, "Fuse", ls::Primitive::Box, {0.2f, -0.17f, 0.38f}, {0.02f, 0.04f, 0.02f}, kSteel);
+  // Cupped in the right hand, ready to throw.
+  weapon.rightGrip =
+      &Grip(model, "GripR", {0.205f, -0.262f, 0.372f}, {-0.1f, 0.75f, 0.65f}, {1, 0, 0});
   weapon.magazine = weapon.ammo = 1;
 }
 
@@ -103,19 +136,6 @@ WeaponModel BuildWeaponModel(ls::SceneObject& slot_object, fps::Weapon& weapon, 
     Rifle(model, weapon, slot - 2);
   else
     Grenade(model, weapon);
-  // The arms reach to the grip from below the view.
-  ls::SceneObject& arms = slot_object.CreateChild("Arms");
-  const bool rifle = slot >= 2 && slot - 2 < shop_guns;
-  Shape(arms, "Right", ls::Primitive::Box,
-        rifle ? glm::vec3(0.22f, -0.29f, 0.3f) : glm::vec3(0.16f, -0.22f, 0.24f),
-        {0.06f, 0.06f, 0.28f}, kSkin)
-      .transform()
-      .localRotation = Pitch(-12.0f);
-  if (rifle)
-    Shape(arms, "Left", ls::Primitive::Box, {0.12f, -0.28f, 0.5f}, {0.07f, 0.07f, 0.3f}, kSkin)
-        .transform()
-        .localRotation = glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0)) * Pitch(-10.0f);
-  built.arms = &arms;
   return built;
 }
 

@@ -203,7 +203,8 @@ void Weapon::Describe(ls::ClassBuilder<Weapon>& c) {
       "fireInterval", &Weapon::fireInterval)("reloading", &Weapon::reloading)(
       "shots", &Weapon::shots)("audio", &Weapon::audio)("bulletTemplate", &Weapon::bulletTemplate)(
       "muzzleDistance", &Weapon::muzzleDistance)("bulletTimeUsed", &Weapon::bulletTimeUsed)(
-      "scoped", &Weapon::scoped)("muzzleFlash", &Weapon::muzzleFlash)
+      "scoped", &Weapon::scoped)("muzzleFlash", &Weapon::muzzleFlash)(
+      "rightGrip", &Weapon::rightGrip)("leftGrip", &Weapon::leftGrip)
       .op("StartReload", &Weapon::StartReload)
       .op("HideFlash", &Weapon::HideFlash)
       .op("BulletMissed", &Weapon::BulletMissed)

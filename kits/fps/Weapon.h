@@ -48,6 +48,10 @@ class Weapon : public ls::Behaviour {
   // The flash at the muzzle, shown a moment with each shot (none: no flash).
   ls::Ref<ls::SceneObject> muzzleFlash;
   static constexpr float kFlashTime = 0.06f;  // scaled seconds
+  // Where the player's hands hold it in view: the place and turn of each
+  // wrist, on the model (none: that hand is free).
+  ls::Ref<ls::SceneObject> rightGrip;
+  ls::Ref<ls::SceneObject> leftGrip;
   // Where a shot lands: a hit on a body, or on anything else, sounded on a
   // source of its own when there is one.
   ls::Ref<ls::AudioSource> impactAudio;

@@ -1,19 +1,32 @@
-// Showcase cameras, facing, and the landing of a falling object.
+// Showcase cameras, facing, hands and feet held on points, and the landing of
+// a falling object.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include <glm/glm.hpp>
 
+#include "engine/Animator.h"
 #include "engine/Physics.h"
+#include "engine/Register.h"
 #include "engine/physics/BulletPhysics.h"
 #include "game/controls/CamRotate.h"
 #include "game/controls/CameraFollowRotate.h"
+#include "game/controls/CharacterIK.h"
 #include "game/controls/GroundDetection.h"
 #include "game/controls/RotateTowards.h"
 #include "game/controls/TargetLook.h"
 #include "game/controls/cameraRotate.h"
 #include "tests/support/EngineFixture.h"
+
+// Moves its object by `step` each frame, in the updates, before the animators.
+class Drifter : public ls::Behaviour {
+ public:
+  glm::vec3 step{0.0f};
+  void Update() override { transform().localPosition += step; }
+  static void Describe(ls::ClassBuilder<Drifter>&) {}
+};
+LS_REGISTER_CLASS(Drifter);
 
 namespace {
 
@@ -190,3 +203,112 @@ TEST_F(CameraAndRigTest, ALandingHappensOnceBelowThreeMetres) {
 }
 
 }  // namespace
+
+// A figure of four limbs, each hanging along −y from its root with its hand
+// or foot as first child, posed by a clip that swings every limb a little.
+class CharacterIKTest : public ls::testing::EngineFixture {
+ protected:
+  struct Limb {
+    ls::AvatarIKGoal goal;
+    const char* path;
+    glm::vec3 root;
+    float clipTurn;  // degrees about x
+    ls::Ref<ls::SceneObject> CharacterIK::*point;
+    ls::SceneObject* object = nullptr;
+    ls::SceneObject* target = nullptr;
+  };
+
+  void Build() {
+    auto clip = std::make_shared<ls::AnimationClip>("stand", 1.0f, true);
+    for (const Limb& l : limbs) clip->Key(l.path, 0, {l.clipTurn, 0, 0});
+    auto controller = std::make_shared<ls::AnimatorController>();
+    controller->AddState("Stand", clip);
+    LoadScene([&](ls::Scene& s) {
+      ls::SceneObject& figure = s.CreateObject("Figure");
+      figure.transform().localPosition = {1, 0, 2};
+      ls::SceneObject& hips = figure.CreateChild("Hips");
+      hips.transform().localPosition = {0, 1, 0};
+      ls::SceneObject& torso = hips.CreateChild("Torso");
+      animator = figure.AddComponent<ls::Animator>();
+      animator->controller = controller;
+      ik = figure.AddComponent<CharacterIK>();
+      for (size_t i = 0; i < std::size(limbs); ++i) {
+        Limb& l = limbs[i];
+        ls::SceneObject& parent =
+            std::string_view(l.path).starts_with("Hips/Torso/") ? torso : hips;
+        l.object =
+            &parent.CreateChild(std::string(l.path).substr(std::string(l.path).rfind('/') + 1));
+        l.object->transform().localPosition = l.root;
+        l.object->CreateChild("End").transform().localPosition = {0, -0.6f, 0};
+        l.object->CreateChild("Shape");
+        animator->ikLimbs[int(l.goal)] = l.path;
+        // Each goal somewhere of its own, turned its own way, drifting.
+        const float k = float(i + 1);
+        l.target = &s.CreateObject(std::string("Goal ") + l.path);
+        l.target->transform().localPosition = {1 + 0.4f * k, 1.2f - 0.3f * k, 2.5f + 0.1f * k};
+        l.target->transform().localRotation =
+            glm::angleAxis(0.5f * k, glm::normalize(glm::vec3(1, k, 0.5f)));
+        l.target->AddComponent<Drifter>()->step = {0.002f * k, -0.001f, 0.003f};
+      }
+    });
+  }
+  void SetPoints(bool on) {
+    for (const Limb& l : limbs) ik->*l.point = on ? l.target : nullptr;
+  }
+  // The limb points at its goal and its end has the goal's turn.
+  static bool Holds(const Limb& l) {
+    const ls::Transform& t = l.object->transform();
+    const glm::vec3 along = glm::normalize(t.TransformDirection(glm::vec3(0, -1, 0)));
+    const glm::vec3 wanted = glm::normalize(l.target->transform().position() - t.position());
+    const glm::quat end = t.GetChild(0)->rotation(), goal = l.target->transform().rotation();
+    return glm::dot(along, wanted) > 1 - 1e-5f && std::abs(glm::dot(end, goal)) > 1 - 1e-5f;
+  }
+  // The limb as the clip posed it.
+  static bool Posed(const Limb& l) {
+    const glm::quat clip = glm::angleAxis(glm::radians(l.clipTurn), glm::vec3(1, 0, 0));
+    return std::abs(glm::dot(l.object->transform().localRotation, clip)) > 1 - 1e-5f;
+  }
+
+  Limb limbs[4] = {
+      {ls::AvatarIKGoal::LeftFoot, "Hips/LegL", {-0.1f, 0, 0}, -10, &CharacterIK::leftFootObj},
+      {ls::AvatarIKGoal::RightFoot, "Hips/LegR", {0.1f, 0, 0}, 10, &CharacterIK::rightFootobj},
+      {ls::AvatarIKGoal::RightHand,
+       "Hips/Torso/ArmR",
+       {0.3f, 0.5f, 0},
+       -20,
+       &CharacterIK::rightHandPos},
+      {ls::AvatarIKGoal::LeftHand,
+       "Hips/Torso/ArmL",
+       {-0.3f, 0.5f, 0},
+       -30,
+       &CharacterIK::lefthandPos},
+  };
+  ls::Animator* animator = nullptr;
+  CharacterIK* ik = nullptr;
+};
+
+TEST_F(CharacterIKTest, EachHandAndFootReachesItsOwnPointInEveryFrame) {
+  Build();
+  SetPoints(true);
+  // The points drift in the updates; the limbs are on them in the same frame.
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    for (const Limb& l : limbs) EXPECT_TRUE(Holds(l)) << l.path << " in frame " << frame;
+  }
+}
+
+TEST_F(CharacterIKTest, ALimbWithoutAPointKeepsItsPose) {
+  Build();
+  Frames(2);
+  for (const Limb& l : limbs) EXPECT_TRUE(Posed(l)) << l.path << ": no points at all";
+  ik->rightHandPos = limbs[2].target;
+  Frames(1);
+  for (const Limb& l : limbs) EXPECT_EQ(Holds(l), l.goal == ls::AvatarIKGoal::RightHand) << l.path;
+  EXPECT_TRUE(Posed(limbs[3])) << "the free hand";
+  // The goals are let go before each pass: off, the limbs are as posed.
+  SetPoints(true);
+  Frames(1);
+  ik->SetEnabled(false);
+  Frames(1);
+  for (const Limb& l : limbs) EXPECT_TRUE(Posed(l)) << l.path << " once the pinning is off";
+}
