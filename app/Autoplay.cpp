@@ -118,7 +118,7 @@ class MissionBot final : public input::Source {
     right_ = VirtualInput::FindButton("Right");
     sprint_ = VirtualInput::FindButton("Sprint");
     fire_ = VirtualInput::FindButton("Fire");
-    for (int n = 0; n < 10; ++n)
+    for (int n = 0; n < kWeaponKeys; ++n)
       weaponKeys_[n] = VirtualInput::FindButton("Select Weapon " + std::to_string(n));
     mouseX_ = VirtualInput::FindAxis("Mouse X");
     mouseY_ = VirtualInput::FindAxis("Mouse Y");
@@ -147,10 +147,15 @@ class MissionBot final : public input::Source {
     fps::PlayerCharacter* character = nullptr;
     fps::WeaponSwitcher* switcher = nullptr;
     ls::SceneObject* eye = nullptr;
+    launcher::FireControl* launcher = nullptr;  // the rocket launcher's slot, when it has one
   };
   bool FindPlayer(ls::Engine& engine, Player* player) const;
   void ClickShownButtons(ls::Engine& engine);
   void ChooseWeapon(const Player& p);
+  // The best gun the player owns: a rifle when there is one, else the pistol.
+  static int BestGun(const Player& p);
+  // Presses the key of a weapon slot (a frame down, a frame up).
+  void PressWeaponKey(int slot);
   fps::EnemyHealth* PickTarget(ls::Engine& engine, const Player& p, glm::vec3* aim_point,
                                fps::EnemyHealth** nearest) const;
   bool Sees(const Player& p, const fps::EnemyHealth& enemy, glm::vec3 point, float range) const;
@@ -166,7 +171,8 @@ class MissionBot final : public input::Source {
   void WalkTo(const Player& p, glm::vec3 point, bool hurry);
   static glm::vec3 Where(ls::Engine& engine, bool* found);
 
-  input::ButtonId forward_, left_, right_, sprint_, fire_, weaponKeys_[10];
+  static constexpr int kWeaponKeys = fps::kLauncherSlot + 1;  // "Select Weapon 0" onwards
+  input::ButtonId forward_, left_, right_, sprint_, fire_, weaponKeys_[kWeaponKeys];
   input::AxisId mouseX_, mouseY_;
   Intent intent_;
   bool firedLastFrame_ = false;
@@ -200,6 +206,9 @@ bool MissionBot::FindPlayer(ls::Engine& engine, Player* p) const {
   p->switcher = p->object->GetComponent<fps::WeaponSwitcher>();
   auto* view = p->object->GetComponent<fps::ViewCamera>();
   p->eye = view ? view->eye.get() : nullptr;
+  if (p->switcher && p->switcher->weapons.size() > size_t(fps::kLauncherSlot))
+    if (fps::Weapon* tube = p->switcher->weapons[size_t(fps::kLauncherSlot)].get())
+      p->launcher = tube->object()->GetComponent<launcher::FireControl>();
   return p->bridge && p->walker && p->character && p->eye;
 }
 
@@ -228,18 +237,26 @@ void MissionBot::ClickShownButtons(ls::Engine& engine) {
   }
 }
 
-// The best gun the player owns: a rifle when there is one, else the pistol.
-void MissionBot::ChooseWeapon(const Player& p) {
-  if (weaponChosen_ || !p.switcher) return;
+int MissionBot::BestGun(const Player& p) {
   int best = -1;
   for (int slot = 1; slot < 10 && size_t(slot) < p.switcher->weapons.size(); ++slot)
     if (fps::Weapon* w = p.switcher->weapons[size_t(slot)].get(); w && w->owned) best = slot;
+  return best;
+}
+
+void MissionBot::PressWeaponKey(int slot) {
+  if (slot >= 0 && slot < kWeaponKeys && !keyHeldLastFrame_) intent_.weaponKey = slot;
+}
+
+// The best gun in hand at the start.
+void MissionBot::ChooseWeapon(const Player& p) {
+  if (weaponChosen_ || !p.switcher) return;
+  const int best = BestGun(p);
   if (best < 0 || best == p.switcher->currentSlot || ++weaponTries_ > kWeaponTries) {
     weaponChosen_ = true;
     return;
   }
-  // A key press is a frame down and a frame up.
-  if (!keyHeldLastFrame_) intent_.weaponKey = best;
+  PressWeaponKey(best);
 }
 
 bool MissionBot::Sees(const Player& p, const fps::EnemyHealth& enemy, glm::vec3 point,
@@ -378,7 +395,7 @@ glm::vec3 MissionBot::Where(ls::Engine& engine, bool* found) {
 }
 
 bool MissionBot::RocketAtAttackers(ls::Engine& engine, const Player& p) {
-  const launcher::FireControl* fire = engine.FindObjectOfType<launcher::FireControl>();
+  const launcher::FireControl* fire = p.launcher;
   const launcher::WeaponController* tube = fire ? fire->controller.get() : nullptr;
   if (!tube || !(tube->launchSpeed > 0.0f)) return false;
   const glm::vec3 from = tube->transform().position();
@@ -425,6 +442,11 @@ bool MissionBot::RocketAtAttackers(ls::Engine& engine, const Player& p) {
   glm::vec3 lead = at;
   for (int i = 0; i < 2; ++i) lead = at + velocity * (glm::length(lead - from) / tube->launchSpeed);
   const float off = AimAt(p, lead);
+  // The launcher is taken in hand with its key, as a player would.
+  if (p.switcher->currentSlot != fps::kLauncherSlot) {
+    PressWeaponKey(fps::kLauncherSlot);
+    return true;
+  }
   // The tube sits ahead of the eye: against a wall it is inside the wall, and
   // the player steps aside before firing.
   ls::RaycastHit wall;
@@ -451,6 +473,11 @@ void MissionBot::Think(ls::Engine& engine) {
   if (intent_.weaponKey >= 0) return;
 
   if (RocketAtAttackers(engine, p)) return;  // they end the mission when they get away
+  // The gun back in hand for the enemies.
+  if (p.launcher && p.switcher->currentSlot == fps::kLauncherSlot) {
+    PressWeaponKey(BestGun(p));
+    return;
+  }
   glm::vec3 aim{0.0f};
   fps::EnemyHealth* nearest = nullptr;
   if (fps::EnemyHealth* target = PickTarget(engine, p, &aim, &nearest)) {

@@ -25,6 +25,8 @@
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/Window.h"
 #include "game/controls/InputControl.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/Scenes.h"
 #include "game/profile/Tags.h"
 #include "game/settings/DesktopSettings.h"
 #include "kits/input/DesktopSource.h"
@@ -288,6 +290,9 @@ int RunDesktop(const Options& options, GameApp& game) {
   window->EndFrame();
   const std::string& scene = options.scene;
   if (options.level >= 0) ls::PrefStore::SetInt("SelectedLevel", options.level);
+  // A night mission opened straight away is played as one chosen in the
+  // level selection's night mode: the scenery's night looks show.
+  if (scene == scenes::kGamePlayNight) GameManager::instance()->isNightMode = true;
   const int index = scene.empty() ? 0 : engine.FindBuildIndex(scene);
   if (index < 0 || (index > 0 && !engine.LoadSceneNow(index, false, &error))) {
     std::fprintf(stderr, "longshot: cannot open scene %s: %s\n", scene.c_str(),

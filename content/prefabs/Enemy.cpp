@@ -2,13 +2,19 @@
 
 #include "content/prefabs/Figure.h"
 #include "content/scenes/Pieces.h"
+#include "engine/Materials.h"
 #include "engine/Navigation.h"
 #include "engine/Physics.h"
+#include "game/actors/ChangeMaterialColor.h"
 #include "game/controls/CharacterIK.h"
 #include "kits/fps/EnemyAI.h"
 #include "kits/fps/WeaponGrip.h"
 
 namespace content {
+namespace {
+constexpr glm::vec4 kTorchDark{0.22f, 0.22f, 0.2f, 1};
+constexpr glm::vec4 kTorchLit{7, 6, 3.5f, 1};  // brighter than white: it glows
+}  // namespace
 
 Enemy BuildEnemy(ls::SceneObject& parent, std::string name, glm::vec3 position,
                  const EnemyKind& kind) {
@@ -50,6 +56,15 @@ Enemy BuildEnemy(ls::SceneObject& parent, std::string name, glm::vec3 position,
   hold->hand = &enemy.figure.armL->transform().Find("Hand")->object();
   hold->goal = &goal;
   o.AddComponent<CharacterIK>()->lefthandPos = &goal;
+  // A lamp at the chest, dark by day and lit in a night mission: what a
+  // sniper sees of them in the dark.
+  ls::SceneObject& torch =
+      Shape(o, "Torch", ls::Primitive::Sphere, {0.18f, 1.2f, 0.32f}, glm::vec3(0.14f), kTorchDark);
+  torch.AddComponent<ls::MaterialSlots>()->SetMaterials(
+      {ls::Material::Create("torch-dark", kTorchDark)});
+  auto* night_look = torch.AddComponent<ChangeMaterialColor>();
+  night_look->materialNM = ls::Material::Create("torch-lit", kTorchLit);
+  night_look->ChangedIndexAt = 0;
   o.AddComponent<ls::NavMeshAgent>()->stoppingDistance = 1.0f;
   o.AddComponent<fps::EnemyAI>();
   enemy.health = o.AddComponent<fps::EnemyHealth>();

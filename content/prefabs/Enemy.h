@@ -1,7 +1,8 @@
 #pragma once
 // An enemy of the missions: a soldier figure whose torso and legs are
 // "Flesh" and whose head is a "HitBox" (where a shot does more), walked by
-// the navigation agent and the kit's AI, posed by its animator.
+// the navigation agent and the kit's AI, posed by its animator, with a lamp
+// at the chest that is lit in a night mission.
 #include <string>
 
 #include <glm/vec3.hpp>

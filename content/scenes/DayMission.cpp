@@ -12,6 +12,7 @@
 #include "content/prefabs/Crate.h"
 #include "content/prefabs/Hostage.h"
 #include "content/prefabs/Prefabs.h"
+#include "content/prefabs/RocketLauncher.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
 #include "content/world/AmbientSound.h"
@@ -30,10 +31,9 @@
 #include "game/mission/LevelCheckPoints.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
+#include "game/settings/DesktopSettings.h"
 #include "kits/fps/Walker.h"
 #include "kits/fps/Weapon.h"
-#include "kits/launcher/FireControl.h"
-#include "kits/launcher/WeaponController.h"
 
 namespace content {
 namespace {
@@ -108,16 +108,35 @@ void BuildLevelActors(ls::SceneObject& level_root, const Actors& actors, size_t 
     BuildBarrel(root, "Barrel " + std::to_string(b + 1), barrels[b], pickup, shaker);
 }
 
-// The campaign's rockets: each press of fire also sends one where the
-// player looks, to bring down helicopters, jets and tankers.
+// The campaign's rockets: a launcher the player takes in hand as a weapon
+// of its own (slot fps::kLauncherSlot, "Select Weapon 11"), to bring down
+// helicopters, jets and tankers.
 void GiveRocketLauncher(ls::Scene& scene, const PlayerRig& rig) {
-  ls::SceneObject& rocket = BuildRocketTemplate(scene);
-  ls::SceneObject& tube = rig.eye->CreateChild("RocketLauncher");
-  tube.transform().localPosition = {0.0f, -0.1f, 1.6f};  // clear of the player's own body
-  auto* launcher = tube.AddComponent<launcher::WeaponController>();
-  launcher->weapons.push_back(&rocket);
-  launcher->launchSpeed = 70.0f;
-  tube.AddComponent<launcher::FireControl>()->controller = launcher;
+  ls::Transform* weapons = rig.eye->transform().Find("Weapons");
+  if (!weapons) return;
+  const RocketLauncher launcher =
+      BuildRocketLauncher(weapons->object(), BuildRocketTemplate(scene));
+  auto& slots = rig.switcher->weapons;
+  if (slots.size() < size_t(fps::kLauncherSlot)) slots.resize(size_t(fps::kLauncherSlot));
+  slots.insert(slots.begin() + fps::kLauncherSlot, launcher.weapon);
+}
+
+// The key that takes the launcher in hand, as the player has bound it.
+std::string LauncherKey() {
+  const input::Bindings& bindings = DesktopSettings::instance()->bindings;
+  const int action = input::Bindings::ActionIndex("Select Weapon 11");
+  for (int slot = 0; slot < input::Bindings::kKeySlots; ++slot)
+    if (input::Control key = bindings.Get(action, slot); key != input::Control::None)
+      return input::ControlName(key);
+  return "";
+}
+
+// The launcher's button beside the weapons' on the mission screen.
+void AddLauncherButton(const MissionScreen& screen, fps::WeaponSwitcher* switcher,
+                       const std::string& key) {
+  ls::Button* button =
+      AddButton(*screen.weaponButtonRow, "Launcher", key.empty() ? "Rockets" : "Rockets " + key);
+  button->onClick.Add(switcher, "SelectWeapon", fps::kLauncherSlot);
 }
 
 // Per level: its places, its enemies, and the controller's entries for it.
@@ -213,8 +232,9 @@ void WireScreen(GamePlay& play, const MissionScreen& screen, ZombieDied* kill_re
 }
 
 // The briefing types the story of the level being played, and the
-// objective names what that level sends the player to find.
-void TellTheLevel(const MissionScreen& screen, const DayMission& mission) {
+// objective names what that level sends the player to find; with the rocket
+// launcher, also how to take it in hand.
+void TellTheLevel(const MissionScreen& screen, const DayMission& mission, bool rockets) {
   if (mission.levels.empty()) return;
   const int last = int(mission.levels.size()) - 1;
   const int level = std::clamp(ls::PrefStore::GetInt(keys::kSelectedLevel), 0, last);
@@ -222,6 +242,10 @@ void TellTheLevel(const MissionScreen& screen, const DayMission& mission) {
   screen.objective->text = mission.levels[size_t(level)].objectiveToFind
                                ? LevelCheckPoints::TaskOf(level)
                                : "Kill all the enemies";
+  if (!rockets) return;
+  const std::string key = LauncherKey();
+  screen.objective->text += "; rockets for the aircraft and tankers: " +
+                            (key.empty() ? std::string("the Rockets button") : "press " + key);
 }
 
 void WirePanels(GamePlay& play, const MissionPanels& panels) {
@@ -286,13 +310,15 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission,
   BuildLevels(*play, parents, mission, places,
               &surface->object()->transform().Find("Ground")->object(), rig, kill_rewards,
               objective);
-  if (mission.mode == 2) GiveRocketLauncher(scene, rig);
+  const bool rockets = mission.mode == progression::kCampaign;
+  if (rockets) GiveRocketLauncher(scene, rig);
   BuildSoldierAndAmbience(scene, *play);
   FaceThePlayer(*play, rig);
 
   const MissionScreen screen = BuildMissionScreen(scene, play, rig, loadout.shopGuns);
   WireScreen(*play, screen, kill_rewards, objective);
-  TellTheLevel(screen, mission);
+  TellTheLevel(screen, mission, rockets);
+  if (rockets) AddLauncherButton(screen, rig.switcher, LauncherKey());
   WirePanels(*play, BuildMissionPanels(*screen.canvas, play));
   // Each cut scene hands over to play (or ends the mission) through its
   // cutScene: a skip button, or its own end.

@@ -156,9 +156,6 @@ ls::SceneObject& BuildEnemies(const LevelParents& parents, const NightLevel& lev
     const EnemyKind& kind = Data().enemyKinds[size_t(level.enemyKinds[e])];
     Enemy enemy = BuildEnemy(group, "Enemy " + std::to_string(e + 1), level.enemies[e], kind);
     enemy.health->onDeath.Add(kill_rewards, KillRewardOperation(kind));
-    // A torch at the chest: what a sniper sees of them in the dark.
-    Shape(*enemy.object, "Torch", ls::Primitive::Sphere, {0.18f, 1.2f, 0.32f}, glm::vec3(0.14f),
-          {7, 6, 3.5f, 1});
   }
   group.SetActive(false);
   return group;

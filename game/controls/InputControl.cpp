@@ -45,6 +45,7 @@ void InputControl::Awake() {
   in_.selectGrenade = b("Select Next Grenade");
   for (int slot = 0; slot < 10; ++slot)
     in_.selectWeapon[slot] = VirtualInput::FindButton("Select Weapon " + std::to_string(slot));
+  in_.selectLauncher = b("Select Weapon 11");
   in_.moveX = a("Joystick Move X"), in_.moveY = a("Joystick Move Y");
   in_.lookX = a("Joystick Look X"), in_.lookY = a("Joystick Look Y");
   in_.dpadX = a("Xbox Dpad X"), in_.dpadY = a("Xbox Dpad Y"), in_.wheel = a("Mouse Scroll Wheel");
@@ -144,6 +145,7 @@ void InputControl::Update() {
   for (int slot = 1; slot <= 9; ++slot)
     *weapon_presses[slot] = kit->GetButtonDown(in_.selectWeapon[slot]);
   selectWeap0Press = kit->GetButtonDown(in_.selectWeapon[0]);
+  selectWeap11Press = kit->GetButtonDown(in_.selectLauncher);
 }
 
 void InputControl::WalkZoomRule() {
@@ -340,7 +342,8 @@ void InputControl::Describe(ls::ClassBuilder<InputControl>& c) {
       "xbdpDstate", &IC::xbdpDstate)("Sliders", &IC::Sliders)("Scopes", &IC::Scopes)(
       "Snipers", &IC::Snipers)("Arms", &IC::Arms)("GunSwitchButton", &IC::GunSwitchButton)(
       "yes", &IC::yes)("ButtonArray", &IC::ButtonArray)("ZoomButton", &IC::ZoomButton)(
-      "SnipersTPS", &IC::SnipersTPS)("hideZomedUI", &IC::hideZomedUI)
+      "SnipersTPS", &IC::SnipersTPS)("hideZomedUI", &IC::hideZomedUI)("selectWeap11Press",
+                                                                      &IC::selectWeap11Press)
       .op("ButtonOff", &IC::ButtonOff)
       .op("ButtonOn", &IC::ButtonOn)
       .op("SniperScopeEnable", &IC::SniperScopeEnable)

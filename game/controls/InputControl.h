@@ -110,7 +110,7 @@ class InputControl : public fps::InputBridge {
     input::ButtonId left, right, forward, back, sprint, fire, jump, crouch, prone, leanLeft,
         leanRight, use, throwGrenade, zoom, fireMode, melee, flashlight, holster, drop, bulletTime,
         deadzoneAiming, help, mainMenu, pause, selectNext, selectPrev, selectGrenade,
-        selectWeapon[10];
+        selectWeapon[10], selectLauncher;
     input::AxisId moveX, moveY, lookX, lookY, dpadX, dpadY, wheel, mouseX, mouseY, rightTrigger,
         leftTrigger;
   } in_{};

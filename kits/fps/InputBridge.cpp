@@ -8,7 +8,7 @@ int InputBridge::RequestedSlot() const {
                             selectWeap8Press, selectWeap9Press};
   for (int slot = 0; slot < 10; ++slot)
     if (presses[slot]) return slot;
-  return -1;
+  return selectWeap11Press ? kLauncherSlot : -1;
 }
 
 }  // namespace fps

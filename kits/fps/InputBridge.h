@@ -6,6 +6,9 @@
 
 namespace fps {
 
+// The loadout's slot of a rocket launcher, chosen by "Select Weapon 11".
+inline constexpr int kLauncherSlot = 11;
+
 class InputBridge : public ls::Behaviour {
  public:
   bool fireHold = false;
@@ -52,6 +55,9 @@ class InputBridge : public ls::Behaviour {
   bool selectWeap8Press = false;
   bool selectWeap9Press = false;
   bool selectWeap0Press = false;
+  // "Select Weapon 11": the slot after the grenade's, the rocket launcher
+  // of the missions that have one.
+  bool selectWeap11Press = false;
   float mouseWheel = 0.0f;
   float moveX = 0.0f;  // strafe, -1..1
   float moveY = 0.0f;  // forward, -1..1
@@ -73,7 +79,7 @@ class InputBridge : public ls::Behaviour {
   // The current gun's scope zoom (its zoom slider's value); 1 = none.
   virtual float ScopeZoom() const { return 1.0f; }
 
-  // The slot a "Select Weapon n" press asks for, or -1.
+  // The slot a "Select Weapon n" press asks for (slot n), or -1.
   int RequestedSlot() const;
 };
 

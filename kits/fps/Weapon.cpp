@@ -71,7 +71,13 @@ void Weapon::Fire() {
   ls::Camera* eye = object()->GetComponentInParent<ls::Camera>();
   const ls::Transform& aim = eye ? eye->transform() : transform();
   const glm::vec3 from = aim.position(), direction = aim.forward();
-  if (auto* walker = object()->GetComponentInParent<Walker>()) walker->Kick(upwardKick);
+  auto* walker = object()->GetComponentInParent<Walker>();
+  if (launchRound) {
+    launchRound();  // before the kick, so the round leaves along the aim
+    if (walker) walker->Kick(upwardKick);
+    return;
+  }
+  if (walker) walker->Kick(upwardKick);
   ls::RaycastHit hit;
   if (!ls::Physics::Raycast(from, direction, range, &hit, ~(1 << kPlayerLayer))) return;
   ls::SceneObject& struck = *hit.collider->object();

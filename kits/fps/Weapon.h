@@ -57,6 +57,10 @@ class Weapon : public ls::Behaviour {
   ls::Ref<ls::AudioSource> impactAudio;
   ls::Ref<ls::AudioClip> impactSound;
   ls::Ref<ls::AudioClip> fleshSound;
+  // A weapon that sends real rounds (a rocket tube): set by its launcher, it
+  // is called with each shot in place of the ray, so nothing is struck by
+  // the weapon itself.
+  std::function<void()> launchRound;
 
   void Start() override;
   // Fires on the bridge's fire press, reloads on its reload request or an

@@ -134,6 +134,7 @@ Bindings Bindings::Defaults() {
   bind(kReload, Control::R, Control::None, Control::PadX);
   for (int d = 0; d <= 9; ++d)
     bind(("Select Weapon " + std::to_string(d)).c_str(), Control(int(Control::Num0) + d));
+  bind("Select Weapon 11", Control::L);  // the rocket launcher, where a mission has one
   return b;
 }
 

@@ -2,28 +2,25 @@
 
 #include "engine/Register.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
 
 namespace launcher {
 
-void FireControl::Start() {
-  bridge_ = object()->GetComponentInParent<fps::InputBridge>();
+void FireControl::Awake() {
+  if (!weapon) weapon = object()->GetComponent<fps::Weapon>();
+  if (fps::Weapon* w = weapon.get())
+    w->launchRound = [self = ls::Ref<FireControl>(this)] {
+      if (FireControl* fire = self.get()) fire->Launch();
+    };
 }
 
-void FireControl::Update() {
-  fps::InputBridge* input = bridge_.get();
-  if (!input) return;
-  const bool pressed = input->acting && input->firePress;
-  if (pressed && !held_ && ls::Time::time + 1e-6 >= next_)
-    if (WeaponController* launcher = controller.get()) {
-      launcher->LaunchWeapon();
-      next_ = ls::Time::time + interval;
-    }
-  held_ = pressed;
+void FireControl::Launch() {
+  if (WeaponController* tube = controller.get()) tube->LaunchWeapon();
+  // An empty tube is loaded again at once: that is its wait between rounds.
+  if (fps::Weapon* w = weapon.get(); w && w->ammo <= 0) w->StartReload();
 }
 
 void FireControl::Describe(ls::ClassBuilder<FireControl>& c) {
-  c("controller", &FireControl::controller)("interval", &FireControl::interval);
+  c("controller", &FireControl::controller)("weapon", &FireControl::weapon);
 }
 
 }  // namespace launcher

@@ -1,9 +1,10 @@
 #pragma once
-// Lets the player fire a launcher: each press of the fire control (through
-// the first-person kit's input bridge) launches its current weapon, at most
-// once every `interval` seconds.
+// A launcher the player carries as a weapon of the loadout: it sits on the
+// weapon's slot, so it fires only while that weapon is in hand. Each shot of
+// the weapon launches the controller's current weapon instead of tracing a
+// ray, and the tube then reloads (the weapon's reload time) before the next.
 #include "engine/Behaviour.h"
-#include "kits/fps/InputBridge.h"
+#include "kits/fps/Weapon.h"
 #include "kits/launcher/WeaponController.h"
 
 namespace launcher {
@@ -11,16 +12,13 @@ namespace launcher {
 class FireControl : public ls::Behaviour {
  public:
   ls::Ref<WeaponController> controller;
-  float interval = 1.2f;  // scaled seconds
+  ls::Ref<fps::Weapon> weapon;  // none: the weapon on its own object
 
-  void Start() override;
-  void Update() override;
+  void Awake() override;
   static void Describe(ls::ClassBuilder<FireControl>& c);
 
  private:
-  ls::Ref<fps::InputBridge> bridge_;
-  bool held_ = false;
-  double next_ = 0.0;
+  void Launch();
 };
 
 }  // namespace launcher
