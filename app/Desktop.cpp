@@ -219,6 +219,187 @@ class DesktopOutput final : public ls::FrameOutput {
   bool touchShown_ = false;
 };
 
+// The desktop's devices turned into the game's input: keys, mouse, wheel
+// and pad reach the input kit's desktop source; F11 and Alt+Enter, Escape
+// and the pointer's capture are the window's own; a rebinding that waits
+// takes the next control pressed.
+class DesktopEvents {
+ public:
+  DesktopEvents(ls::Window& window, DesktopOutput& output, input::DesktopSource& desktop,
+                DesktopSettings& settings)
+      : window_(window), output_(output), desktop_(desktop), settings_(settings) {}
+
+  void Handle(const SDL_Event& e) {
+    // A touch brings the on-screen controls; the keyboard or a real mouse
+    // (not one a touch stands in for) puts them away.
+    if (e.type == SDL_FINGERDOWN) output_.ShowTouchControls(true);
+    if (e.type == SDL_KEYDOWN ||
+        ((e.type == SDL_MOUSEBUTTONDOWN) && e.button.which != SDL_TOUCH_MOUSEID))
+      output_.ShowTouchControls(false);
+    switch (e.type) {
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        OnKey(e.key, e.type == SDL_KEYDOWN);
+        break;
+      case SDL_MOUSEMOTION:
+        if (captured_) desktop_.AddMouseMotion(float(e.motion.xrel), float(-e.motion.yrel));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        OnMouseButton(e.button, e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+      case SDL_MOUSEWHEEL:
+        desktop_.AddWheel(float(e.wheel.y));
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        SDL_GameControllerOpen(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        OnPadAxis(e.caxis);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        OnPadButton(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) desktop_.ReleaseAll();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Before the frame: a click on the world takes the mouse for looking,
+  // where there is a player to look with (a menu's background is no world).
+  void TakePointerOnWorldClick(const ls::Engine& engine) {
+    if (!std::exchange(worldClick_, false) || window_.InterfaceHasMouse() ||
+        !engine.FindWithTag(tags::kPlayer))
+      return;
+    captured_ = true;
+    capturingClick_ = SDL_GetMouseState(nullptr, nullptr) != 0;  // still held down
+    window_.SetMouseCaptured(true);
+    desktop_.ReleaseAll();
+  }
+
+  // After the frame: a panel or an advert that came up frees the pointer.
+  void FreePointerIfWanted() {
+    if (!captured_ || !output_.wantsPointer()) return;
+    captured_ = false;
+    window_.SetMouseCaptured(false);
+    desktop_.ReleaseAll();  // nothing stays held while the player answers
+  }
+
+ private:
+  void OnKey(const SDL_KeyboardEvent& key, bool down) {
+    const SDL_Scancode code = key.keysym.scancode;
+    // Full screen or a window, anywhere in the game.
+    if (code == SDL_SCANCODE_F11 || (code == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT))) {
+      if (down && !key.repeat) settings_.SetFullScreen(!settings_.fullScreen);
+      return;
+    }
+    if (code == SDL_SCANCODE_ESCAPE) {
+      // Escape cancels a rebinding, else frees a captured pointer; with the
+      // pointer free it is the back key (not over an advert, which is
+      // answered on its card).
+      if (!down) return;
+      if (settings_.listening()) {
+        settings_.StopListening();
+      } else if (captured_) {
+        captured_ = false;
+        window_.SetMouseCaptured(false);
+      } else if (!output_.advertShown()) {
+        ls::Input::QueueKeyDown(ls::KeyCode::Escape);
+      }
+      return;
+    }
+    if (code == SDL_SCANCODE_DELETE) {
+      if (down) ls::Input::QueueKeyDown(ls::KeyCode::Delete);
+      return;
+    }
+    const input::Control control = KeyControl(code);
+    if (control == input::Control::None) return;
+    if (down && !key.repeat && settings_.Offer(control)) return;  // a binding waited
+    desktop_.SetControl(control, down);
+  }
+
+  void OnMouseButton(const SDL_MouseButtonEvent& button, bool down) {
+    const input::Control control = MouseControl(button.button);
+    // While a binding waits, a click is the new control, but for a left
+    // click on the interface (its own buttons, Cancel).
+    if (down && settings_.listening() && control != input::Control::None &&
+        (control != input::Control::MouseLeft || !window_.InterfaceHasMouse())) {
+      settings_.Offer(control);
+      return;
+    }
+    // With the pointer free, a click is the interface's or takes the mouse
+    // for looking; which one is known once the interface has seen where the
+    // pointer now is (a tap moves and clicks at once). While looking round,
+    // every click is the game's.
+    if (down && !captured_) {
+      worldClick_ = true;
+      return;
+    }
+    // The click that took the mouse ends here: it does not fire.
+    if (!down && std::exchange(capturingClick_, false)) return;
+    desktop_.SetControl(control, down);
+  }
+
+  void OnPadAxis(const SDL_ControllerAxisEvent& motion) {
+    // Up on a stick is negative on the pad and positive in the game.
+    static constexpr struct {
+      Uint8 axis;
+      input::PadAxis to;
+      float sign;
+    } kAxes[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, input::PadAxis::LeftX, 1.0f},
+        {SDL_CONTROLLER_AXIS_LEFTY, input::PadAxis::LeftY, -1.0f},
+        {SDL_CONTROLLER_AXIS_RIGHTX, input::PadAxis::RightX, 1.0f},
+        {SDL_CONTROLLER_AXIS_RIGHTY, input::PadAxis::RightY, -1.0f},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, input::PadAxis::LeftTrigger, 1.0f},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, input::PadAxis::RightTrigger, 1.0f},
+    };
+    const float value = float(motion.value) / 32767.0f;
+    for (const auto& a : kAxes)
+      if (a.axis == motion.axis) desktop_.SetPadAxis(a.to, a.sign * value);
+  }
+
+  void OnPadButton(const SDL_ControllerButtonEvent& button, bool down) {
+    static constexpr struct {
+      Uint8 button;
+      input::PadButton to;
+    } kDpad[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, input::PadButton::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, input::PadButton::DpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, input::PadButton::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, input::PadButton::DpadRight},
+    };
+    for (const auto& d : kDpad)
+      if (d.button == button.button) {
+        desktop_.SetPadButton(d.to, down);
+        return;
+      }
+    if (button.button == SDL_CONTROLLER_BUTTON_BACK) {  // the pad's back key
+      if (down && settings_.listening())
+        settings_.StopListening();
+      else if (down)
+        ls::Input::QueueKeyDown(ls::KeyCode::Escape);
+      return;
+    }
+    const input::Control control = PadControl(button.button);
+    if (control == input::Control::None) return;
+    if (down && settings_.Offer(control)) return;  // a binding waited
+    desktop_.SetControl(control, down);
+  }
+
+  ls::Window& window_;
+  DesktopOutput& output_;
+  input::DesktopSource& desktop_;
+  DesktopSettings& settings_;
+  bool captured_ = false;
+  bool worldClick_ = false;      // a click with the pointer free, not yet placed
+  bool capturingClick_ = false;  // that click's button is still down
+};
+
 }  // namespace
 
 int RunDesktop(const Options& options, GameApp& game) {
@@ -300,174 +481,20 @@ int RunDesktop(const Options& options, GameApp& game) {
     return 2;
   }
 
-  bool captured = false;
-  bool world_click = false;      // a click with the pointer free, not yet placed
-  bool capturing_click = false;  // that click's button is still down
+  DesktopEvents events(*window, output, desktop, settings);
   const double opened = window->Seconds();
   double last = opened;
   std::vector<double> frame_times;
   for (long frame = 1;; ++frame) {
-    const bool open = window->Poll([&](const SDL_Event& e) {
-      // A touch brings the on-screen controls; the keyboard or a real mouse
-      // (not one a touch stands in for) puts them away.
-      if (e.type == SDL_FINGERDOWN) output.ShowTouchControls(true);
-      if (e.type == SDL_KEYDOWN ||
-          ((e.type == SDL_MOUSEBUTTONDOWN) && e.button.which != SDL_TOUCH_MOUSEID))
-        output.ShowTouchControls(false);
-      switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-          const SDL_Scancode code = e.key.keysym.scancode;
-          const bool down = e.type == SDL_KEYDOWN;
-          // Full screen or a window, anywhere in the game.
-          if (code == SDL_SCANCODE_F11 ||
-              (code == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
-            if (down && !e.key.repeat) settings.SetFullScreen(!settings.fullScreen);
-            break;
-          }
-          if (code == SDL_SCANCODE_ESCAPE) {
-            // Escape cancels a rebinding, else frees a captured pointer;
-            // with the pointer free it is the back key (not over an advert,
-            // which is answered on its card).
-            if (!down) break;
-            if (settings.listening()) {
-              settings.StopListening();
-            } else if (captured) {
-              captured = false;
-              window->SetMouseCaptured(false);
-            } else if (!output.advertShown()) {
-              ls::Input::QueueKeyDown(ls::KeyCode::Escape);
-            }
-            break;
-          }
-          if (code == SDL_SCANCODE_DELETE) {
-            if (down) ls::Input::QueueKeyDown(ls::KeyCode::Delete);
-            break;
-          }
-          const input::Control control = KeyControl(code);
-          if (control == input::Control::None) break;
-          if (down && !e.key.repeat && settings.Offer(control)) break;  // a binding waited
-          desktop.SetControl(control, down);
-          break;
-        }
-        case SDL_MOUSEMOTION:
-          if (captured) desktop.AddMouseMotion(float(e.motion.xrel), float(-e.motion.yrel));
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-          const input::Control control = MouseControl(e.button.button);
-          // While a binding waits, a click is the new control, but for a
-          // left click on the interface (its own buttons, Cancel).
-          if (e.type == SDL_MOUSEBUTTONDOWN && settings.listening() &&
-              control != input::Control::None &&
-              (control != input::Control::MouseLeft || !window->InterfaceHasMouse())) {
-            settings.Offer(control);
-            break;
-          }
-          // With the pointer free, a click is the interface's or takes the
-          // mouse for looking; which one is known once the interface has
-          // seen where the pointer now is (a tap moves and clicks at once).
-          // While looking round, every click is the game's.
-          if (e.type == SDL_MOUSEBUTTONDOWN && !captured) {
-            world_click = true;
-            break;
-          }
-          // The click that took the mouse ends here: it does not fire.
-          if (e.type == SDL_MOUSEBUTTONUP && std::exchange(capturing_click, false)) break;
-          desktop.SetControl(control, e.type == SDL_MOUSEBUTTONDOWN);
-          break;
-        }
-        case SDL_MOUSEWHEEL:
-          desktop.AddWheel(float(e.wheel.y));
-          break;
-        case SDL_CONTROLLERDEVICEADDED:
-          SDL_GameControllerOpen(e.cdevice.which);
-          break;
-        case SDL_CONTROLLERAXISMOTION: {
-          const float v = float(e.caxis.value) / 32767.0f;
-          switch (e.caxis.axis) {
-            case SDL_CONTROLLER_AXIS_LEFTX:
-              desktop.SetPadAxis(input::PadAxis::LeftX, v);
-              break;
-            case SDL_CONTROLLER_AXIS_LEFTY:
-              desktop.SetPadAxis(input::PadAxis::LeftY, -v);
-              break;
-            case SDL_CONTROLLER_AXIS_RIGHTX:
-              desktop.SetPadAxis(input::PadAxis::RightX, v);
-              break;
-            case SDL_CONTROLLER_AXIS_RIGHTY:
-              desktop.SetPadAxis(input::PadAxis::RightY, -v);
-              break;
-            case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-              desktop.SetPadAxis(input::PadAxis::LeftTrigger, v);
-              break;
-            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-              desktop.SetPadAxis(input::PadAxis::RightTrigger, v);
-              break;
-            default:
-              break;
-          }
-          break;
-        }
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-          const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-          switch (e.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_DPAD_UP:
-              desktop.SetPadButton(input::PadButton::DpadUp, down);
-              break;
-            case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-              desktop.SetPadButton(input::PadButton::DpadDown, down);
-              break;
-            case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-              desktop.SetPadButton(input::PadButton::DpadLeft, down);
-              break;
-            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-              desktop.SetPadButton(input::PadButton::DpadRight, down);
-              break;
-            case SDL_CONTROLLER_BUTTON_BACK:
-              if (down && settings.listening())
-                settings.StopListening();
-              else if (down)
-                ls::Input::QueueKeyDown(ls::KeyCode::Escape);
-              break;
-            default: {
-              const input::Control control = PadControl(e.cbutton.button);
-              if (control == input::Control::None) break;
-              if (down && settings.Offer(control)) break;  // a binding waited
-              desktop.SetControl(control, down);
-              break;
-            }
-          }
-          break;
-        }
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) desktop.ReleaseAll();
-          break;
-        default:
-          break;
-      }
-    });
+    const bool open = window->Poll([&](const SDL_Event& e) { events.Handle(e); });
     if (!open || ls::Application::quitRequested()) break;
     const double now = window->Seconds();
     const double dt = std::min(now - last, 0.25);
     last = now;
     window->BeginFrame();
-    // A click on the world takes the mouse for looking, where there is a
-    // player to look with: a menu's background is no world.
-    if (std::exchange(world_click, false) && !window->InterfaceHasMouse() &&
-        engine.FindWithTag(tags::kPlayer)) {
-      captured = true;
-      capturing_click = SDL_GetMouseState(nullptr, nullptr) != 0;  // still held down
-      window->SetMouseCaptured(true);
-      desktop.ReleaseAll();
-    }
+    events.TakePointerOnWorldClick(engine);
     engine.RunFrame(dt);
-    if (captured && output.wantsPointer()) {
-      captured = false;
-      window->SetMouseCaptured(false);
-      desktop.ReleaseAll();  // nothing stays held while the player answers
-    }
+    events.FreePointerIfWanted();
     // With --bench-frames, --seconds is when the measuring starts (after a
     // mission's opening, in the fight).
     const bool measuring = options.benchFrames > 0 && now - opened >= options.seconds;
