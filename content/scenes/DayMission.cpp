@@ -117,8 +117,8 @@ void GiveRocketLauncher(ls::Scene& scene, const PlayerRig& rig) {
   const RocketLauncher launcher =
       BuildRocketLauncher(weapons->object(), BuildRocketTemplate(scene));
   auto& slots = rig.switcher->weapons;
-  if (slots.size() < size_t(fps::kLauncherSlot)) slots.resize(size_t(fps::kLauncherSlot));
-  slots.insert(slots.begin() + fps::kLauncherSlot, launcher.weapon);
+  if (slots.size() <= size_t(fps::kLauncherSlot)) slots.resize(size_t(fps::kLauncherSlot) + 1);
+  slots[size_t(fps::kLauncherSlot)] = launcher.weapon;
 }
 
 // The key that takes the launcher in hand, as the player has bound it.

@@ -72,12 +72,9 @@ void Weapon::Fire() {
   const ls::Transform& aim = eye ? eye->transform() : transform();
   const glm::vec3 from = aim.position(), direction = aim.forward();
   auto* walker = object()->GetComponentInParent<Walker>();
-  if (launchRound) {
-    launchRound();  // before the kick, so the round leaves along the aim
-    if (walker) walker->Kick(upwardKick);
-    return;
-  }
+  if (launchRound) launchRound();  // before the kick, so the round leaves along the aim
   if (walker) walker->Kick(upwardKick);
+  if (launchRound) return;  // the launcher's round strikes by itself
   ls::RaycastHit hit;
   if (!ls::Physics::Raycast(from, direction, range, &hit, ~(1 << kPlayerLayer))) return;
   ls::SceneObject& struck = *hit.collider->object();

@@ -455,12 +455,11 @@ GlRenderer::GlRenderer() {
   glBindVertexArray(0);
   sky_.count = int(dome.size() / 3);
 
-  const int grain_size = kGrainSize;
-  const std::vector<unsigned char> grain_texels = GrainTexels(grain_size);
+  const std::vector<unsigned char> grain_texels = GrainTexels(kGrainSize);
   glGenTextures(1, &detailTexture_);
   glBindTexture(GL_TEXTURE_2D, detailTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, grain_size, grain_size, 0, GL_RED, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kGrainSize, kGrainSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                grain_texels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
