@@ -32,6 +32,7 @@
 #include "game/profile/ProfileKeys.h"
 #include "game/profile/Progression.h"
 #include "game/settings/DesktopSettings.h"
+#include "game/ui/BriefingCeasefire.h"
 #include "kits/fps/Walker.h"
 #include "kits/fps/Weapon.h"
 
@@ -181,6 +182,7 @@ void BuildCutScenes(GamePlay& play, ls::SceneObject& parent, const DayMission& m
         BuildCutScene(parent, "Opening " + n, data.playerStart + glm::vec3(0, 12, -14), data.goal,
                       "Skip", lengths.opening, cast)
             .view;
+    play.LevelDetails[i].CutScenes->AddComponent<BriefingCeasefire>()->player = character;
     if (data.shortEndCutScene)
       play.LevelDetails[i].SmallCutScen =
           BuildCutScene(parent, "Closing " + n, data.goal + glm::vec3(6, 4, -6), data.goal,

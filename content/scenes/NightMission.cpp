@@ -20,6 +20,7 @@
 #include "game/mission/PlayerMissionHooks.h"
 #include "game/profile/Tags.h"
 #include "game/ui/BlastRefHolder.h"
+#include "game/ui/BriefingCeasefire.h"
 
 namespace content {
 namespace {
@@ -182,6 +183,7 @@ void BuildLevels(ls::Scene& scene, GamePlayNM& night, const LevelParents& parent
         BuildCutScene(*parents.cutScenes, "Opening " + n, level.plantSite + glm::vec3(22, 16, 30),
                       level.plantSite + glm::vec3(0, 2, 6), "Skip", mission.scenes.opening, cast)
             .view;
+    details.startCutScene->AddComponent<BriefingCeasefire>()->player = rig.character;
     details.bombDropable = run.drop;
     details.bombPlantable = run.plantSite;
     details.blastscene = run.blast;

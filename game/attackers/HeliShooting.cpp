@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Register.h"
 #include "game/attackers/FollowUp.h"
+#include "game/attackers/HoldFire.h"
 #include "kits/fps/PlayerCharacter.h"
 
 void HeliShooting::Start() {
@@ -18,7 +19,7 @@ ls::TimedSequence HeliShooting::Attack() {
     const JetHit* hit_box = jetHit.get();
     if (hit_box && hit_box->isAlive) {
       targetDist = glm::distance(player->transform().position(), transform().position());
-      if (targetDist < shootDist) {
+      if (targetDist < shootDist && !attackers::HoldsFire(*player)) {
         if (launcher::WeaponController* guns = weaponController.get()) guns->LaunchWeapon();
         co_await ls::WaitSeconds(0.1);
         if (ls::Random::Range(1, 10) <= ShootNum) Applydamagetoplayer();

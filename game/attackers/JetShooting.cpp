@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Register.h"
 #include "game/attackers/FollowUp.h"
+#include "game/attackers/HoldFire.h"
 #include "kits/fps/PlayerCharacter.h"
 
 void JetShooting::Start() {
@@ -17,7 +18,7 @@ ls::TimedSequence JetShooting::Attack() {
     const JetHit* hit_box = jetHit.get();
     if (hit_box && hit_box->isAlive) {
       targetDist = glm::distance(target->transform().position(), transform().position());
-      if (targetDist < shootDist) {
+      if (targetDist < shootDist && !attackers::HoldsFire(*target)) {
         co_await ls::WaitSeconds(2.0);
         if (launcher::WeaponController* guns = weaponController.get()) guns->LaunchWeaponIndex(1);
         co_await ls::WaitSeconds(2.0);

@@ -1,6 +1,7 @@
 #pragma once
-// On the briefing panel: while it is up the enemies hold their fire, so
-// the player can read what the level asks before the first shot.
+// On the briefing panel and each level's opening cut scene: while one is up
+// the enemies hold their fire, so the player sees the place and reads what
+// the level asks before the first shot.
 #include "engine/Behaviour.h"
 #include "kits/fps/PlayerCharacter.h"
 

@@ -23,8 +23,10 @@ class PlayerCharacter : public ls::Behaviour {
   bool zoomed = false;   // looking through the scope
   bool restarting = false;
   bool innerCamera = false;  // the close-up camera of a reached goal is in use
-  // Enemies hold their fire (the player is still reading the briefing).
+  // Enemies hold their fire (the opening is playing, or the player is still
+  // reading the briefing); each holds it while it is shown.
   bool ceasefire = false;
+  int ceasefireHolds = 0;
   // The last hit taken: when (Time::time, -1 before any), and from where.
   double lastHitTime = -1.0;
   glm::vec3 lastHitFrom{0.0f};
