@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -160,6 +161,107 @@ Terrain BuildTerrain(const LevelPlace& place, const Layout& layout) {
   terrain.grid = grid;
   terrain.mesh = mesh;
   return terrain;
+}
+
+namespace {
+
+// Where a piece is cut along one axis, from corner a to corner b: every
+// `step` corners, no cell narrower than two (a cell of the rim is a fan
+// round its middle corner).
+std::vector<int> Cuts(int a, int b, int step) {
+  std::vector<int> cuts;
+  for (int x = a; x < b; x += step) cuts.push_back(x);
+  if (step > 1 && cuts.size() > 1 && b - cuts.back() < 2) cuts.pop_back();
+  cuts.push_back(b);
+  return cuts;
+}
+
+// The piece of the ground over corners [i0, i1] × [j0, j1] with every
+// `step`-th corner inside and every corner on its rim. `error` is the most
+// the coarse surface strays from the fine one, a full change of colour
+// counting as a few metres.
+ls::MeshData GroundLevel(const Terrain& terrain, int i0, int i1, int j0, int j1, int step,
+                         float* error) {
+  const ls::HeightGrid& grid = *terrain.grid;
+  const std::vector<ls::MeshVertex>& all = terrain.mesh->vertices;
+  ls::MeshData piece;
+  std::unordered_map<int, uint32_t> used;  // grid corner → the piece's
+  auto corner = [&](int i, int j) {
+    const int k = j * grid.columns + i;
+    auto [it, added] = used.try_emplace(k, uint32_t(piece.vertices.size()));
+    if (added) piece.vertices.push_back(all[size_t(k)]);
+    return it->second;
+  };
+  constexpr float kColourMetres = 3.0f;
+  *error = 0.0f;
+  const std::vector<int> xs = Cuts(i0, i1, step), zs = Cuts(j0, j1, step);
+  for (size_t b = 0; b + 1 < zs.size(); ++b)
+    for (size_t a = 0; a + 1 < xs.size(); ++a) {
+      const int xa = xs[a], xb = xs[a + 1], za = zs[b], zb = zs[b + 1];
+      // How far the cell's fine corners lie from its coarse surface.
+      for (int j = za; j <= zb; ++j)
+        for (int i = xa; i <= xb; ++i) {
+          const float u = float(i - xa) / float(xb - xa), v = float(j - za) / float(zb - za);
+          auto blend = [&](auto at) {
+            return (at(xa, za) * (1 - u) + at(xb, za) * u) * (1 - v) +
+                   (at(xa, zb) * (1 - u) + at(xb, zb) * u) * v;
+          };
+          const auto& here = all[size_t(j * grid.columns + i)];
+          const float h = blend([&](int x, int z) { return grid.Corner(x, z); });
+          const glm::vec3 c =
+              blend([&](int x, int z) { return all[size_t(z * grid.columns + x)].color; });
+          *error = std::max({*error, std::fabs(here.position.y - h),
+                             glm::length(here.color - c) * kColourMetres});
+        }
+      const bool left = xa == i0, right = xb == i1, near = za == j0, far = zb == j1;
+      if (step == 1 || !(left || right || near || far)) {
+        // Split as the collider is: from (xa, za) to (xb, zb).
+        const uint32_t p = corner(xa, za), q = corner(xb, za), r = corner(xb, zb),
+                       t = corner(xa, zb);
+        piece.indices.insert(piece.indices.end(), {p, r, q, p, t, r});
+        continue;
+      }
+      // On the rim: a fan round the middle, through every corner of the rim.
+      std::vector<uint32_t> ring;
+      for (int i = xa; i < xb; i = near ? i + 1 : xb) ring.push_back(corner(i, za));
+      for (int j = za; j < zb; j = right ? j + 1 : zb) ring.push_back(corner(xb, j));
+      for (int i = xb; i > xa; i = far ? i - 1 : xa) ring.push_back(corner(i, zb));
+      for (int j = zb; j > za; j = left ? j - 1 : za) ring.push_back(corner(xa, j));
+      const uint32_t middle = corner((xa + xb) / 2, (za + zb) / 2);
+      for (size_t k = 0; k < ring.size(); ++k)
+        piece.indices.insert(piece.indices.end(), {middle, ring[k], ring[(k + 1) % ring.size()]});
+    }
+  return piece;
+}
+
+}  // namespace
+
+std::vector<GroundPiece> GroundPieces(const Terrain& terrain, int cells) {
+  // Pixels a metre spans one metre away in a 60° view 720 pixels high, and
+  // the error, in pixels, a stand-in may show.
+  constexpr float kPixelsPerMetre = 623.5f, kTolerance = 3.0f;
+  // Nor does a stand-in come nearer than this, whatever its error.
+  constexpr float kNearest[] = {0.0f, 35.0f, 80.0f};
+  const ls::HeightGrid& grid = *terrain.grid;
+  std::vector<GroundPiece> pieces;
+  for (int j0 = 0; j0 + 1 < grid.rows; j0 += cells)
+    for (int i0 = 0; i0 + 1 < grid.columns; i0 += cells) {
+      const int i1 = std::min(i0 + cells, grid.columns - 1),
+                j1 = std::min(j0 + cells, grid.rows - 1);
+      GroundPiece piece;
+      float error = 0.0f;
+      piece.mesh = std::make_shared<ls::MeshData>(GroundLevel(terrain, i0, i1, j0, j1, 1, &error));
+      if (i1 - i0 >= 2 && j1 - j0 >= 2)
+        for (int level : {1, 2}) {
+          auto coarse = std::make_shared<ls::MeshData>(
+              GroundLevel(terrain, i0, i1, j0, j1, 2 << (level - 1), &error));
+          const float from = std::max(kNearest[level], error * kPixelsPerMetre / kTolerance);
+          if (!piece.coarser.empty() && from < piece.coarser.back().from) continue;
+          piece.coarser.push_back({std::move(coarse), from});
+        }
+      pieces.push_back(std::move(piece));
+    }
+  return pieces;
 }
 
 }  // namespace content::world

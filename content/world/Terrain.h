@@ -4,6 +4,7 @@
 // the levels' data puts everyone); round it the ground rises into hills of
 // the place's height, with rock on the steep, or falls to the sea at a port.
 #include <memory>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -11,6 +12,7 @@
 #include "content/world/Layout.h"
 #include "engine/HeightGrid.h"
 #include "engine/MeshData.h"
+#include "engine/MeshShape.h"
 
 namespace content::world {
 
@@ -34,5 +36,16 @@ struct Palette {
 Palette PaletteOf(PlaceKind kind);
 
 Terrain BuildTerrain(const LevelPlace& place, const Layout& layout);
+
+// The ground's mesh in square pieces of `cells` grid cells a side, so that
+// the pieces out of view need not be drawn, each with coarser stand-ins for
+// the distance: every second and every fourth corner inside, the rim kept
+// whole so that pieces of any two levels meet without a gap. A stand-in
+// takes over where its largest error spans under about two pixels.
+struct GroundPiece {
+  std::shared_ptr<ls::MeshData> mesh;
+  std::vector<ls::MeshShape::Coarser> coarser;
+};
+std::vector<GroundPiece> GroundPieces(const Terrain& terrain, int cells);
 
 }  // namespace content::world

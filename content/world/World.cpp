@@ -358,7 +358,15 @@ BuiltPlace BuildPlace(ls::SceneObject& root, const LevelPlace& place, world::Lay
 
   ls::SceneObject& ground = root.CreateChild("Ground");
   ground.tag = "Ground";
-  AddPieces(ground, *terrain.mesh);
+  int number = 0;
+  for (world::GroundPiece& piece : world::GroundPieces(terrain, 12)) {
+    auto* shape =
+        ground.CreateChild("Piece " + std::to_string(++number)).AddComponent<ls::MeshShape>();
+    shape->primitive = ls::Primitive::Mesh;
+    shape->mesh = std::move(piece.mesh);
+    shape->coarser = std::move(piece.coarser);
+    shape->color = {1, 1, 1, 1};
+  }
   auto* field = ground.AddComponent<ls::Collider>();
   field->shape = ls::ColliderShape::Heightfield;
   field->heights = terrain.grid;

@@ -26,9 +26,11 @@ constexpr int kFloatsPerVertex = 11;
 static_assert(sizeof(MeshVertex) == kFloatsPerVertex * sizeof(float));
 constexpr int kMaxLamps = 8;
 constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1 / 0.3 m
-// A ball smaller than this share of its distance is drawn with few corners:
-// at 1280 x 720 it then spans under about 25 pixels.
-constexpr float kFarSphere = 0.025f;
+// A ball or a cylinder smaller than this share of its distance is drawn with
+// few corners: at 1280 x 720 it then spans under about 25 pixels.
+constexpr float kFar = 0.025f;
+// Triangles sent to GL between flushes of the scene.
+constexpr int kFlushTriangles = 2000;
 
 // Light is worked out at the corners and only the grain and the shadow at
 // each pixel: software GL spends its time on pixels.
@@ -55,21 +57,20 @@ uniform float pixelSpread;  // a pixel's width one metre away
 uniform int lampCount;
 uniform vec4 lampPlace[8];  // xyz, range
 uniform vec3 lampColor[8];
-out vec3 baseColor;
-out vec3 steadyLight;  // the sky's, the lamps' and its own
-out vec3 sunLight;     // what the shadow takes away
-out vec3 shadowCoord;
+// Four values reach each pixel: the light that stays, already faded by
+// the fog, and the fog's share; the sun's light the shadow may take away,
+// and the grain's strength; where the corner falls in the shadow map, and
+// the grain's mipmap level; where it lies on the grain.
+out vec4 steadyAndFog;
+out vec4 sunAndGrain;
+out vec4 shadowCoord;
 out vec2 grainAt;
-out float grainStrength;
-out float grainLevel;
-out float fog;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   vec3 n = normalize(normalMatrix * normal);
   vec3 a = abs(n);
-  grainAt = a.y > 0.7 ? world.xz : (a.x > a.z ? world.zy : world.xy);
-  grainStrength = detail;
-  baseColor = vertexColor * tint;
+  grainAt = (a.y > 0.7 ? world.xz : (a.x > a.z ? world.zy : world.xy)) * 0.3;
+  vec3 baseColor = vertexColor * tint;
   vec3 light = mix(groundAmbient, skyAmbient, n.y * 0.5 + 0.5) * ambient;
   for (int i = 0; i < LAMPS && i < lampCount; ++i) {
     vec3 d = lampPlace[i].xyz - world.xyz;
@@ -77,55 +78,52 @@ void main() {
     float f = max(1.0 - dist / lampPlace[i].w, 0.0);
     light += lampColor[i] * (f * f * (0.3 + 0.7 * max(dot(n, d / max(dist, 0.001)), 0.0)));
   }
-  steadyLight = light + vec3(glow * 1.6);
-  sunLight = sunColor * ((1.0 - ambient) * sunStrength * max(dot(n, toLight), 0.0));
-  // A little along the normal, so that a face does not shadow itself.
-  shadowCoord = (shadowMatrix * vec4(world.xyz + n * 0.12, 1.0)).xyz;
-  // The grain's mipmap level from the distance: the corner knows it, so no
-  // pixel has to work it out.
+  vec3 sunLight = sunColor * ((1.0 - ambient) * sunStrength * max(dot(n, toLight), 0.0));
   float distance = length(world.xyz - eye);
-  grainLevel = log2(max(distance * pixelSpread * kGrainTexelsPerMetre, 1.0));
   float f = clamp(distance / fogEnd, 0.0, 1.0);
-  fog = f * f * (1.0 - 0.5 * glow);
+  float fog = f * f * (1.0 - 0.5 * glow);
+  steadyAndFog = vec4(baseColor * (light + vec3(glow * 1.6)) * (1.0 - fog), fog);
+  sunAndGrain = vec4(baseColor * sunLight * (1.0 - fog), detail);
+  // A little along the normal, so that a face does not shadow itself. The
+  // grain's mipmap level from the distance: the corner knows it, so no
+  // pixel has to work it out.
+  shadowCoord = vec4((shadowMatrix * vec4(world.xyz + n * 0.12, 1.0)).xyz,
+                     log2(max(distance * pixelSpread * kGrainTexelsPerMetre, 1.0)));
   gl_Position = viewProjection * world;
 })";
 
-const char* kFragment = R"(#version 330 core
-in vec3 baseColor;
-in vec3 steadyLight;
-in vec3 sunLight;
-in vec3 shadowCoord;
+const char* kFragment = R"(
+in vec4 steadyAndFog;
+in vec4 sunAndGrain;
+in vec4 shadowCoord;
 in vec2 grainAt;
-in float grainStrength;
-in float grainLevel;
-in float fog;
 uniform vec3 fogColor;
 uniform sampler2D detailMap;
 uniform sampler2DShadow shadowMap;
 uniform int shadowsOn;
 out vec4 fragment;
 void main() {
-  float grain = grainStrength > 0.0 ? textureLod(detailMap, grainAt * 0.3, grainLevel).r : 0.5;
-  vec3 base = baseColor * mix(1.0, 0.5 + grain, grainStrength);
-  vec3 light = steadyLight + sunLight;
-  if (shadowsOn == 1 && sunLight.r + sunLight.g > 0.01)
-    light = steadyLight + sunLight * texture(shadowMap, shadowCoord);
-  fragment = vec4(mix(base * light, fogColor, fog), 1.0);
+  float strength = sunAndGrain.a;
+  float grain = strength > 0.0 ? textureLod(detailMap, grainAt, shadowCoord.w).r : 0.5;
+  vec3 sun = sunAndGrain.rgb;
+  if (shadowsOn == 1 && sun.r + sun.g > 0.01) sun *= texture(shadowMap, shadowCoord.xyz);
+  vec3 lit = (steadyAndFog.rgb + sun) * (1.0 + strength * (grain - 0.5));
+  fragment = vec4(lit + fogColor * steadyAndFog.a, 1.0);
 })";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 position;
 uniform mat4 lightViewProjection;
 uniform mat4 model;
 void main() { gl_Position = lightViewProjection * model * vec4(position, 1.0); })";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {})";
 
 // The sky: a dome about the eye, drawn where nothing else is. Its colours
 // and the sun's glare are worked out at the dome's corners; only the sun's
 // disc, the clouds and the stars at each pixel.
-const char* kSkyVertex = R"(#version 330 core
+const char* kSkyVertex = R"(
 layout(location = 0) in vec3 direction;
 uniform mat4 viewProjection;
 uniform vec3 eye;
@@ -134,7 +132,6 @@ uniform vec3 horizon;
 uniform vec3 zenith;
 uniform vec3 toLight;
 uniform vec3 sunColor;
-uniform int moon;
 uniform float time;
 out vec3 skyColor;
 out vec3 look;
@@ -144,7 +141,7 @@ void main() {
   float up = direction.y;
   float s = max(dot(direction, toLight), 0.0);
   skyColor = mix(horizon, zenith, pow(clamp(up, 0.0, 1.0), 0.6)) +
-             sunColor * (moon == 1 ? pow(s, 80.0) * 0.06 : pow(s, 10.0) * 0.22);
+             sunColor * (MOON == 1 ? pow(s, 80.0) * 0.06 : pow(s, 10.0) * 0.22);
   look = direction;
   cloudAt = direction.xz / (max(up, 0.0) + 0.08) * 0.06 + vec2(time * 0.002, time * 0.001);
   cloudFade = clamp(up * 5.0, 0.0, 1.0);
@@ -152,7 +149,7 @@ void main() {
   gl_Position = at.xyww;  // on the far plane
 })";
 
-const char* kSkyFragment = R"(#version 330 core
+const char* kSkyFragment = R"(
 in vec3 skyColor;
 in vec3 look;
 in vec2 cloudAt;
@@ -160,24 +157,26 @@ in float cloudFade;
 uniform vec3 toLight;
 uniform vec3 sunColor;
 uniform vec3 horizon;
-uniform int moon;
 uniform float clouds;
 uniform sampler2D detailMap;
 out vec4 fragment;
 void main() {
   vec3 color = skyColor;
   float s = dot(normalize(look), toLight);
-  if (s > 0.999) color += moon == 1 ? vec3(0.85, 0.88, 1.0) * smoothstep(0.9990, 0.9993, s)
-                                    : sunColor * (smoothstep(0.9994, 0.9997, s) * 2.0);
-  if (moon == 1) {
-    vec3 cell = floor(look * 240.0);
-    float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-    color += vec3(step(0.9975, h) * cloudFade * (0.4 + 0.6 * fract(h * 91.7)));
-  }
+#if MOON
+  if (s > 0.999) color += vec3(0.85, 0.88, 1.0) * smoothstep(0.9990, 0.9993, s);
+  // Stars: a few cells of the sky lit, each its own brightness.
+  vec3 cell = floor(look * 240.0);
+  float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+  color += vec3(step(0.9975, h) * cloudFade * (0.4 + 0.6 * fract(h * 91.7)));
+  vec3 cloud = horizon * 1.6 + vec3(0.02);
+#else
+  if (s > 0.999) color += sunColor * (smoothstep(0.9994, 0.9997, s) * 2.0);
+  vec3 cloud = mix(vec3(1.0), horizon, 0.25);
+#endif
   if (cloudFade > 0.0 && clouds > 0.0) {
     float c = texture(detailMap, cloudAt).r;
     float cover = smoothstep(1.0 - clouds, 1.15 - clouds * 0.6, c) * cloudFade;
-    vec3 cloud = moon == 1 ? horizon * 1.6 + vec3(0.02) : mix(vec3(1.0), horizon, 0.25);
     color = mix(color, cloud, cover * 0.85);
   }
   fragment = vec4(color, 1.0);
@@ -272,9 +271,8 @@ std::vector<unsigned> ShareCorners(std::vector<float>& vertices) {
 }
 
 // A unit cylinder of diameter 1 and height 1, centred.
-std::vector<float> CylinderVertices() {
+std::vector<float> CylinderVertices(int segments) {
   std::vector<float> v;
-  const int segments = 18;
   for (int s = 0; s < segments; ++s) {
     float a0 = 2.0f * float(M_PI) * float(s) / segments,
           a1 = 2.0f * float(M_PI) * float(s + 1) / segments;
@@ -344,11 +342,12 @@ unsigned Compile(GLenum kind, const char* source, std::string* error) {
   return shader;
 }
 
+// A program of the two shaders, each after the version and `defines`.
 unsigned Link(const char* vertex, const char* fragment, std::string* error,
-              const char* preamble = "") {
-  const std::string source = std::string(preamble) + vertex;
-  unsigned vs = Compile(GL_VERTEX_SHADER, source.c_str(), error);
-  unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+              const std::string& defines = "") {
+  const std::string head = "#version 330 core\n" + defines;
+  unsigned vs = Compile(GL_VERTEX_SHADER, (head + vertex).c_str(), error);
+  unsigned fs = Compile(GL_FRAGMENT_SHADER, (head + fragment).c_str(), error);
   unsigned program = glCreateProgram();
   glAttachShader(program, vs);
   glAttachShader(program, fs);
@@ -427,22 +426,24 @@ GlRenderer::GlRenderer() {
   // lamps at every corner even when there are none, so days go without.
   const std::string grain =
       "const float kGrainTexelsPerMetre = " + std::to_string(kGrainSize * 0.3f) + ";\n";
-  program_ = Link(kVertex, kFragment, &error_,
-                  ("#version 330 core\n#define LAMPS 0\n" + grain).c_str());
-  lampProgram_ = Link(kVertex, kFragment, &error_,
-                      ("#version 330 core\n#define LAMPS 8\n" + grain).c_str());
+  program_ = Link(kVertex, kFragment, &error_, "#define LAMPS 0\n" + grain);
+  lampProgram_ = Link(kVertex, kFragment, &error_, "#define LAMPS 8\n" + grain);
   depthProgram_ = Link(kDepthVertex, kDepthFragment, &error_);
-  skyProgram_ = Link(kSkyVertex, kSkyFragment, &error_);
+  // The same for the sky: the stars' work is done only by night.
+  skyProgram_ = Link(kSkyVertex, kSkyFragment, &error_, "#define MOON 0\n");
+  nightSkyProgram_ = Link(kSkyVertex, kSkyFragment, &error_, "#define MOON 1\n");
   auto primitive = [&](std::vector<float> vertices) {
     const std::vector<unsigned> indices = ShareCorners(vertices);
     return Upload(vertices, indices);
   };
   meshes_[int(Primitive::Box)] = primitive(BoxVertices());
   meshes_[int(Primitive::Sphere)] = primitive(SphereVertices(12, 18));
-  meshes_[int(Primitive::Cylinder)] = primitive(CylinderVertices());
+  meshes_[int(Primitive::Cylinder)] = primitive(CylinderVertices(18));
   meshes_[int(Primitive::Plane)] = primitive(PlaneVertices());
-  meshes_[int(Primitive::Capsule)] = primitive(CylinderVertices());
-  farSphere_ = primitive(SphereVertices(6, 10));
+  meshes_[int(Primitive::Capsule)] = primitive(CylinderVertices(18));
+  far_[int(Primitive::Sphere)] = primitive(SphereVertices(6, 10));
+  far_[int(Primitive::Cylinder)] = primitive(CylinderVertices(8));
+  far_[int(Primitive::Capsule)] = primitive(CylinderVertices(8));
   const std::vector<float> dome = DomeDirections();
   glGenVertexArrays(1, &sky_.vao);
   glGenBuffers(1, &sky_.vbo);
@@ -496,8 +497,10 @@ GlRenderer::GlRenderer() {
     glUniform1i(At(program, "detailMap"), 0);
     glUniform1i(At(program, "shadowMap"), 1);
   }
-  glUseProgram(skyProgram_);
-  glUniform1i(At(skyProgram_, "detailMap"), 0);
+  for (unsigned program : {skyProgram_, nightSkyProgram_}) {
+    glUseProgram(program);
+    glUniform1i(At(program, "detailMap"), 0);
+  }
   glUseProgram(0);
   ok_ = error_.empty();
 }
@@ -510,7 +513,7 @@ GlRenderer::~GlRenderer() {
   };
   release(rainLines_);
   for (Mesh& m : meshes_) release(m);
-  release(farSphere_);
+  for (Mesh& m : far_) release(m);
   for (auto& [key, built] : built_) release(built.mesh);
   release(sky_);
   glDeleteTextures(1, &detailTexture_);
@@ -520,6 +523,7 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(lampProgram_);
   glDeleteProgram(depthProgram_);
   glDeleteProgram(skyProgram_);
+  glDeleteProgram(nightSkyProgram_);
 }
 
 GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices,
@@ -553,7 +557,11 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices,
 
 const GlRenderer::Mesh& GlRenderer::MeshOf(const MeshShape& shape) {
   if (shape.primitive != Primitive::Mesh) return meshes_[int(shape.primitive)];
-  const MeshData* data = shape.mesh.get();
+  return Uploaded(shape.mesh);
+}
+
+const GlRenderer::Mesh& GlRenderer::Uploaded(const std::shared_ptr<const MeshData>& source) {
+  const MeshData* data = source.get();
   auto it = built_.find(data);
   if (it == built_.end() || it->second.source.expired()) {
     if (it != built_.end()) {
@@ -567,10 +575,27 @@ const GlRenderer::Mesh& GlRenderer::MeshOf(const MeshShape& shape) {
     if (indices.empty())  // the triangles in order
       for (unsigned i = 0; i < unsigned(data->vertices.size()); ++i) indices.push_back(i);
     FaceOutward(floats.data(), indices.data(), indices.size() / 3);
-    Built built{shape.mesh, Upload(floats, indices)};
+    Built built{source, Upload(floats, indices)};
     it = built_.insert_or_assign(data, std::move(built)).first;
   }
   return it->second.mesh;
+}
+
+// What the item is drawn with at `seen` metres (its distance as through a
+// 60° view): a ball or a rod covering a few pixels (a head across the
+// valley) needs few corners, and a mesh's coarser stand-in takes over where it is given.
+const GlRenderer::Mesh& GlRenderer::MeshAt(const Item& item, float seen, float zoom) {
+  if (item.shape->primitive != Primitive::Mesh) {
+    const Mesh& far = far_[int(item.shape->primitive)];
+    return far.vao && Reach(item) < seen * kFar ? far : *item.mesh;
+  }
+  const std::vector<MeshShape::Coarser>& coarser = item.shape->coarser;
+  if (coarser.empty()) return *item.mesh;
+  const float gap = std::max(seen - Reach(item) * zoom, 0.0f);
+  const MeshShape::Coarser* chosen = nullptr;
+  for (const MeshShape::Coarser& c : coarser)
+    if (c.mesh && gap >= c.from) chosen = &c;
+  return chosen ? Uploaded(chosen->mesh) : *item.mesh;
 }
 
 void GlRenderer::ForgetDeadMeshes() {
@@ -720,13 +745,13 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const int model_at = At(lit_, "model");
   const int normal_at = At(lit_, "normalMatrix");
   const int tint_at = At(lit_, "tint");
+  // A narrow view (the scope) shows far things as near ones.
+  const float zoom = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 170.0f)) * 0.5f) /
+                     std::tan(glm::radians(30.0f));
+  int unsent = 0;  // triangles given since the last flush
   for (const Drawn& drawn : drawn_) {
     const Item& item = *drawn.item;
-    // A ball that covers a few pixels (a head across the valley) needs few corners.
-    const Mesh& mesh = item.shape->primitive == Primitive::Sphere &&
-                               Reach(item) < drawn.distance * kFarSphere
-                           ? farSphere_
-                           : *item.mesh;
+    const Mesh& mesh = MeshAt(item, drawn.distance * zoom, zoom);
     glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
     // Built meshes stand where they were built: their normals need no turning.
     static const glm::mat4 kIdentity(1.0f);
@@ -742,6 +767,14 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
       glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
     else
       glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+    // Software GL shades pixels only once a batch is flushed: sending the
+    // nearest part of the view early lets its pixels be shaded on the other
+    // cores while the rest of the view is still being set up.
+    unsent += mesh.count / 3;
+    if (unsent >= kFlushTriangles) {
+      glFlush();
+      unsent = 0;
+    }
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
@@ -750,6 +783,8 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
+  // The rest of the view is shaded while the interface is laid out.
+  glFlush();
 }
 
 // The shadow map covers every caster, seen along the sun's light. It is
@@ -818,19 +853,17 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
 // disc and glare (or the moon and stars) and drifting clouds.
 void GlRenderer::DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
                          const glm::vec3& eye, float radius) {
-  glUseProgram(skyProgram_);
-  glUniformMatrix4fv(At(skyProgram_, "viewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(view_projection));
-  glUniform3fv(At(skyProgram_, "eye"), 1, glm::value_ptr(eye));
-  glUniform1f(At(skyProgram_, "radius"), radius);
-  glUniform3fv(At(skyProgram_, "horizon"), 1, glm::value_ptr(lighting.skyColor));
-  glUniform3fv(At(skyProgram_, "zenith"), 1, glm::value_ptr(lighting.zenithColor));
-  glUniform3fv(At(skyProgram_, "toLight"), 1,
-               glm::value_ptr(-glm::normalize(lighting.sunDirection)));
-  glUniform3fv(At(skyProgram_, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
-  glUniform1i(At(skyProgram_, "moon"), lighting.moon ? 1 : 0);
-  glUniform1f(At(skyProgram_, "clouds"), std::clamp(lighting.clouds, 0.0f, 1.0f));
-  glUniform1f(At(skyProgram_, "time"), float(Time::time));
+  const unsigned sky = lighting.moon ? nightSkyProgram_ : skyProgram_;
+  glUseProgram(sky);
+  glUniformMatrix4fv(At(sky, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+  glUniform3fv(At(sky, "eye"), 1, glm::value_ptr(eye));
+  glUniform1f(At(sky, "radius"), radius);
+  glUniform3fv(At(sky, "horizon"), 1, glm::value_ptr(lighting.skyColor));
+  glUniform3fv(At(sky, "zenith"), 1, glm::value_ptr(lighting.zenithColor));
+  glUniform3fv(At(sky, "toLight"), 1, glm::value_ptr(-glm::normalize(lighting.sunDirection)));
+  glUniform3fv(At(sky, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
+  glUniform1f(At(sky, "clouds"), std::clamp(lighting.clouds, 0.0f, 1.0f));
+  glUniform1f(At(sky, "time"), float(Time::time));
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glBindVertexArray(sky_.vao);

@@ -61,6 +61,8 @@ class GlRenderer {
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
   const Mesh& MeshOf(const MeshShape& shape);
+  const Mesh& Uploaded(const std::shared_ptr<const MeshData>& source);
+  const Mesh& MeshAt(const Item& item, float seen, float zoom);
   void ForgetDeadMeshes();
   void DrawShadowMap(const std::vector<Item>& casters, const glm::vec3& light);
   void DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
@@ -69,10 +71,10 @@ class GlRenderer {
 
   bool ok_ = false;
   std::string error_;
-  unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0;
+  unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0, nightSkyProgram_ = 0;
   unsigned lit_ = 0;  // the scene's shader this frame: with lamps or without
   Mesh meshes_[5];
-  Mesh farSphere_;  // the sphere for balls far off
+  Mesh far_[5];  // the primitives with fewer corners, for those far off (none for a box)
   std::unordered_map<const MeshData*, Built> built_;
   Mesh sky_;  // the dome's directions
   unsigned detailTexture_ = 0;
