@@ -43,6 +43,12 @@ bool Has(const std::string& name, const char* part) {
   return name.find(part) != std::string::npos;
 }
 
+// Whether `word` is the first or the last of the name's parts ("rain" is in
+// "rain" and "night-rain", not in "training").
+bool Word(const std::string& name, const std::string& word) {
+  return name.starts_with(word + "-") || name == word || name.ends_with("-" + word);
+}
+
 float Decay(float t, float tau) {
   return std::exp(-t / tau);
 }
@@ -232,37 +238,72 @@ void Voice(std::vector<float>& out, int rate, float hertz, uint32_t seed) {
 
 }  // namespace
 
+Recipe RecipeOf(const std::string& name) {
+  if (name == "shot-silenced") return Recipe::Silenced;
+  if (name == "shot-Knife") return Recipe::Swish;
+  if (name.starts_with("shot-")) return Recipe::Shot;
+  if (name.starts_with("impact-")) return Recipe::Impact;
+  if (name == "typing" || Word(name, "break")) return Recipe::Crack;
+  if (name.starts_with("step")) return Recipe::Step;
+  if (Word(name, "wind")) return Recipe::Wind;
+  if (Word(name, "rain")) return Recipe::Rain;
+  if (Word(name, "explosion") || Word(name, "blast")) return Recipe::Blast;
+  if (Has(name, "music")) return Recipe::Music;
+  if (name == "level-failed") return Recipe::Falling;
+  if (name == "level-complete" || name == "victory") return Recipe::Rising;
+  if (name.starts_with("voice-")) return Recipe::Voice;
+  return Recipe::Bell;
+}
+
 std::vector<float> Synthesize(const std::string& name, float seconds, float hertz, int rate) {
   const size_t count = size_t(std::max(0.0f, seconds) * float(std::max(rate, 1)));
   std::vector<float> out(count, 0.0f);
   if (count == 0) return out;
   const uint32_t seed = SeedOf(name);
-  if (name == "shot-silenced")
-    Silenced(out, rate, seed);
-  else if (name == "shot-Knife")
-    Swish(out, rate, seed);
-  else if (name.starts_with("shot-"))
-    Shot(out, rate, hertz, seed);
-  else if (name.starts_with("impact-"))
-    Impact(out, rate, Has(name, "flesh"), seed);
-  else if (name.starts_with("step"))
-    Step(out, rate, seed);
-  else if (name.starts_with("wind") || name.starts_with("rain"))
-    Weather(out, rate, name.starts_with("rain"), seed);
-  else if (name.starts_with("explosion") || name.starts_with("blast"))
-    Blast(out, rate, seed);
-  else if (Has(name, "music"))
-    Music(out, rate, hertz, !Has(name, "menu"));
-  else if (name == "level-failed")
-    Notes(out, rate, hertz, {7, 3, 0, -5});
-  else if (name == "level-complete" || name == "victory")
-    Notes(out, rate, hertz, {0, 4, 7, 12});
-  else if (name == "typing")
-    Impact(out, rate, false, seed);
-  else if (name.starts_with("voice-"))
-    Voice(out, rate, hertz, seed);
-  else
-    Bell(out, rate, hertz);
+  switch (RecipeOf(name)) {
+    case Recipe::Silenced:
+      Silenced(out, rate, seed);
+      break;
+    case Recipe::Swish:
+      Swish(out, rate, seed);
+      break;
+    case Recipe::Shot:
+      Shot(out, rate, hertz, seed);
+      break;
+    case Recipe::Impact:
+      Impact(out, rate, Has(name, "flesh"), seed);
+      break;
+    case Recipe::Crack:
+      Impact(out, rate, false, seed);
+      break;
+    case Recipe::Step:
+      Step(out, rate, seed);
+      break;
+    case Recipe::Wind:
+      Weather(out, rate, false, seed);
+      break;
+    case Recipe::Rain:
+      Weather(out, rate, true, seed);
+      break;
+    case Recipe::Blast:
+      Blast(out, rate, seed);
+      break;
+    case Recipe::Music:
+      Music(out, rate, hertz, !Has(name, "menu"));
+      break;
+    case Recipe::Falling:
+      Notes(out, rate, hertz, {7, 3, 0, -5});
+      break;
+    case Recipe::Rising:
+      Notes(out, rate, hertz, {0, 4, 7, 12});
+      break;
+    case Recipe::Voice:
+      Voice(out, rate, hertz, seed);
+      break;
+    case Recipe::Bell:
+      Bell(out, rate, hertz);
+      break;
+  }
   // Every sound peaks at the same level; the mix sets how loud it is.
   float peak = 0.0f;
   for (float s : out) peak = std::max(peak, std::fabs(s));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/SoundSynth.h"
 
@@ -46,6 +47,29 @@ TEST(SoundSynth, EachRecipeSoundsForItsClipAtTheCommonPeak) {
   EXPECT_TRUE(ls::Synthesize("nothing", 0.0f, 440, kRate).empty());
 }
 
+// The names the game gives its clips: each chooses the sound it is for, and
+// only the chimes fall to the bell.
+TEST(SoundSynth, TheGamesClipsChooseTheirRecipes) {
+  using ls::Recipe;
+  const std::pair<const char*, Recipe> cases[] = {{"barrel-blast", Recipe::Blast},
+                                                  {"explosion", Recipe::Blast},
+                                                  {"night-rain", Recipe::Rain},
+                                                  {"rain", Recipe::Rain},
+                                                  {"wind", Recipe::Wind},
+                                                  {"crate-break", Recipe::Crack},
+                                                  {"typing", Recipe::Crack},
+                                                  {"impact-ground", Recipe::Impact},
+                                                  {"shot-Marksman", Recipe::Shot},
+                                                  {"shot-silenced", Recipe::Silenced},
+                                                  {"mission-music", Recipe::Music},
+                                                  {"voice-captain", Recipe::Voice},
+                                                  {"level-failed", Recipe::Falling},
+                                                  {"victory", Recipe::Rising},
+                                                  {"cash", Recipe::Bell},
+                                                  {"training", Recipe::Bell}};
+  for (const auto& [name, recipe] : cases) EXPECT_EQ(ls::RecipeOf(name), recipe) << name;
+}
+
 TEST(SoundSynth, EachWeaponsShotIsItsOwn) {
   const std::vector<float> light = ls::Synthesize("shot-Pistol", 0.3f, 170, kRate);
   const std::vector<float> heavy = ls::Synthesize("shot-HMG64", 0.3f, 330, kRate);
@@ -56,7 +80,7 @@ TEST(SoundSynth, EachWeaponsShotIsItsOwn) {
 }
 
 TEST(SoundSynth, WeatherAndMusicComeRoundWithoutASeam) {
-  for (const char* name : {"wind", "rain", "mission-music", "menu-music"}) {
+  for (const char* name : {"wind", "rain", "night-rain", "mission-music", "menu-music"}) {
     SCOPED_TRACE(name);
     const std::vector<float> s = ls::Synthesize(name, 6.0f, 150, kRate);
     ASSERT_GT(s.size(), size_t(kRate));
