@@ -255,9 +255,11 @@ std::vector<GroundPiece> GroundPieces(const Terrain& terrain, int cells) {
         for (int level : {1, 2}) {
           auto coarse = std::make_shared<ls::MeshData>(
               GroundLevel(terrain, i0, i1, j0, j1, 2 << (level - 1), &error));
-          const float from = std::max(kNearest[level], error * kPixelsPerMetre / kTolerance);
-          if (!piece.coarser.empty() && from < piece.coarser.back().from) continue;
-          piece.coarser.push_back({std::move(coarse), from});
+          const float nearest = piece.coarser.empty()
+                                    ? kNearest[level]
+                                    : std::max(kNearest[level], piece.coarser.back().from);
+          piece.coarser.push_back(
+              {std::move(coarse), std::max(nearest, error * kPixelsPerMetre / kTolerance)});
         }
       pieces.push_back(std::move(piece));
     }

@@ -41,7 +41,7 @@ Terrain BuildTerrain(const LevelPlace& place, const Layout& layout);
 // the pieces out of view need not be drawn, each with coarser stand-ins for
 // the distance: every second and every fourth corner inside, the rim kept
 // whole so that pieces of any two levels meet without a gap. A stand-in
-// takes over where its largest error spans under about two pixels.
+// takes over where its largest error spans under about three pixels.
 struct GroundPiece {
   std::shared_ptr<ls::MeshData> mesh;
   std::vector<ls::MeshShape::Coarser> coarser;

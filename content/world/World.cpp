@@ -308,17 +308,22 @@ std::shared_ptr<ls::MeshData> WaterMesh(const Terrain& terrain, const Layout& la
   return water;
 }
 
+// One piece of a mesh, the next child of `parent`, with its stand-ins.
+void AddPiece(ls::SceneObject& parent, std::shared_ptr<ls::MeshData> mesh,
+              std::vector<ls::MeshShape::Coarser> coarser = {}) {
+  const int number = parent.transform().childCount() + 1;
+  auto* shape = parent.CreateChild("Piece " + std::to_string(number)).AddComponent<ls::MeshShape>();
+  shape->primitive = ls::Primitive::Mesh;
+  shape->mesh = std::move(mesh);
+  shape->coarser = std::move(coarser);
+  shape->color = {1, 1, 1, 1};
+}
+
 // A mesh drawn as square pieces, children of `parent`, so that the renderer
 // leaves out those out of view.
 void AddPieces(ls::SceneObject& parent, const ls::MeshData& mesh) {
-  std::vector<ls::MeshData> pieces = mesh.Pieces(48.0f);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    auto* shape =
-        parent.CreateChild("Piece " + std::to_string(i + 1)).AddComponent<ls::MeshShape>();
-    shape->primitive = ls::Primitive::Mesh;
-    shape->mesh = std::make_shared<ls::MeshData>(std::move(pieces[i]));
-    shape->color = {1, 1, 1, 1};
-  }
+  for (ls::MeshData& piece : mesh.Pieces(48.0f))
+    AddPiece(parent, std::make_shared<ls::MeshData>(std::move(piece)));
 }
 
 }  // namespace
@@ -358,15 +363,8 @@ BuiltPlace BuildPlace(ls::SceneObject& root, const LevelPlace& place, world::Lay
 
   ls::SceneObject& ground = root.CreateChild("Ground");
   ground.tag = "Ground";
-  int number = 0;
-  for (world::GroundPiece& piece : world::GroundPieces(terrain, 12)) {
-    auto* shape =
-        ground.CreateChild("Piece " + std::to_string(++number)).AddComponent<ls::MeshShape>();
-    shape->primitive = ls::Primitive::Mesh;
-    shape->mesh = std::move(piece.mesh);
-    shape->coarser = std::move(piece.coarser);
-    shape->color = {1, 1, 1, 1};
-  }
+  for (world::GroundPiece& piece : world::GroundPieces(terrain, 12))
+    AddPiece(ground, std::move(piece.mesh), std::move(piece.coarser));
   auto* field = ground.AddComponent<ls::Collider>();
   field->shape = ls::ColliderShape::Heightfield;
   field->heights = terrain.grid;
