@@ -72,6 +72,14 @@ ls::NavMeshSurface* BuildWorld(ls::Scene& scene, bool visible) {
   return world.AddComponent<ls::NavMeshSurface>();
 }
 
+void ShowWithLevel(ls::SceneObject& root, ls::SceneObject* place, ls::NavMeshSurface& world) {
+  auto* scenery = root.AddComponent<LevelScenery>();
+  scenery->place = place;
+  if (ls::Transform* ground = world.object()->transform().Find("Ground"))
+    scenery->sharedGround = &ground->object();
+  scenery->surface = &world;
+}
+
 LevelParents BuildLevelParents(ls::Scene& scene) {
   LevelParents parents;
   parents.levels = &scene.CreateObject("Levels");
@@ -84,7 +92,7 @@ LevelParents BuildLevelParents(ls::Scene& scene) {
 }
 
 LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number,
-                         const LevelPlace* place, ls::SceneObject* shared_ground) {
+                         const LevelPlace* place, ls::NavMeshSurface* world) {
   const std::string n = std::to_string(number);
   LevelRoot built;
   ls::SceneObject& root = parents.levels->CreateChild("Level " + n);
@@ -101,9 +109,7 @@ LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int
     ls::SceneObject& shown = parents.places->CreateChild("Place " + n);
     BuildPlace(shown, *place, world::LayoutOf(level));
     shown.SetActive(false);
-    auto* scenery = root.AddComponent<LevelScenery>();
-    scenery->place = &shown;
-    scenery->sharedGround = shared_ground;
+    if (world) ShowWithLevel(root, &shown, *world);
   }
   root.SetActive(false);
 

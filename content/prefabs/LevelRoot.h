@@ -42,10 +42,15 @@ struct LevelRoot {
 // Level `number` (from 1) of the data under its parents. With a place, the
 // level's blocks are its buildings and the place is built round them under
 // "Places/Place n" (content/world/World.h), shown while the level is;
-// `shared_ground` is the mission's "World/Ground", which the level's own
-// ground stands in for meanwhile.
+// `world` is the mission's surface from BuildWorld: the level's own ground
+// stands in for its "World/Ground" meanwhile, and the surface is built again
+// on the level's ground.
 LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int number,
-                         const LevelPlace* place = nullptr,
-                         ls::SceneObject* shared_ground = nullptr);
+                         const LevelPlace* place = nullptr, ls::NavMeshSurface* world = nullptr);
+
+// While `root` is shown, so is `place` (when it lives apart from the root),
+// the level's ground stands in for the mission's shared ground, and the
+// navigation surface is built on what the level shows.
+void ShowWithLevel(ls::SceneObject& root, ls::SceneObject* place, ls::NavMeshSurface& world);
 
 }  // namespace content

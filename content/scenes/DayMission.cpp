@@ -142,14 +142,14 @@ void AddLauncherButton(const MissionScreen& screen, fps::WeaponSwitcher* switche
 
 // Per level: its places, its enemies, and the controller's entries for it.
 void BuildLevels(GamePlay& play, const LevelParents& parents, const DayMission& mission,
-                 const std::vector<LevelPlace>& places, ls::SceneObject* shared_ground,
+                 const std::vector<LevelPlace>& places, ls::NavMeshSurface* world,
                  const PlayerRig& rig, ZombieDied* kill_rewards, LevelCheckPoints* objective) {
   // Blasts near the player shake the view.
   auto* shaker = rig.eye->AddComponent<shake::CameraShaker>();
   for (size_t i = 0; i < mission.levels.size(); ++i) {
     const DayLevel& data = mission.levels[i];
     LevelRoot level = BuildLevelRoot(parents, data, int(i) + 1,
-                                     i < places.size() ? &places[i] : nullptr, shared_ground);
+                                     i < places.size() ? &places[i] : nullptr, world);
     play.Levels.push_back(level.root);
     play.Zombies.push_back(&BuildEnemyGroup(*parents.enemies, "Group " + std::to_string(i + 1),
                                             data, Data().enemyKinds, kill_rewards));
@@ -309,9 +309,7 @@ void BuildDayMission(ls::Scene& scene, const DayMission& mission,
   ZombieDied* kill_rewards = BuildKillRewards(scene);
   LevelCheckPoints* objective = BuildObjectives(scene, play);
   const LevelParents parents = BuildLevelParents(scene);
-  BuildLevels(*play, parents, mission, places,
-              &surface->object()->transform().Find("Ground")->object(), rig, kill_rewards,
-              objective);
+  BuildLevels(*play, parents, mission, places, surface, rig, kill_rewards, objective);
   const bool rockets = mission.mode == progression::kCampaign;
   if (rockets) GiveRocketLauncher(scene, rig);
   BuildSoldierAndAmbience(scene, *play);

@@ -113,9 +113,11 @@ world::Layout NightLayout(const NightLevel& level) {
 }
 
 // Level `n`'s buildings, under a root shown only while it is played; with a
-// place, they stand in it as its houses (their boxes still block).
+// place, they stand in it as its houses (their boxes still block), and its
+// ground stands in for the mission's.
 ls::SceneObject& BuildLevelRoot(const LevelParents& parents, const NightLevel& level,
-                                const std::string& n, const LevelPlace* place) {
+                                const std::string& n, const LevelPlace* place,
+                                ls::NavMeshSurface& world) {
   ls::SceneObject& root = parents.levels->CreateChild("Level " + n);
   for (size_t b = 0; b < level.buildings.size(); ++b) {
     ls::SceneObject& building =
@@ -124,7 +126,10 @@ ls::SceneObject& BuildLevelRoot(const LevelParents& parents, const NightLevel& l
     Solid(building);
     if (place) building.GetComponent<ls::MeshShape>()->SetEnabled(false);
   }
-  if (place) BuildPlace(root.CreateChild("Place"), *place, NightLayout(level));
+  if (place) {
+    BuildPlace(root.CreateChild("Place"), *place, NightLayout(level));
+    ShowWithLevel(root, nullptr, world);
+  }
   root.SetActive(false);
   return root;
 }
@@ -165,7 +170,8 @@ ls::SceneObject& BuildEnemies(const LevelParents& parents, const NightLevel& lev
 // Per level: its places, its enemies, its opening over the target, its bomb
 // run; each blast takes its level's depot.
 void BuildLevels(ls::Scene& scene, GamePlayNM& night, const LevelParents& parents,
-                 const PlayerRig& rig, ZombieDied* kill_rewards, const CutSceneCast& cast) {
+                 ls::NavMeshSurface& world, const PlayerRig& rig, ZombieDied* kill_rewards,
+                 const CutSceneCast& cast) {
   const NightMission& mission = Data().night;
   auto* blasted = scene.CreateObject("BlastRefs").AddComponent<BlastRefHolder>();
   for (size_t i = 0; i < mission.levels.size(); ++i) {
@@ -173,7 +179,7 @@ void BuildLevels(ls::Scene& scene, GamePlayNM& night, const LevelParents& parent
     const std::string n = std::to_string(i + 1);
     GameLevelsDetail details;
     const std::vector<LevelPlace>& places = Data().places.night;
-    details.level = &BuildLevelRoot(parents, level, n, i < places.size() ? &places[i] : nullptr);
+    details.level = &BuildLevelRoot(parents, level, n, i < places.size() ? &places[i] : nullptr, world);
     night.PlayerPos.push_back(&BuildStartAndRoute(parents, level, n, *rig.route));
     details.enemie = &BuildEnemies(parents, level, n, kill_rewards);
     const BombRun run =
@@ -224,7 +230,7 @@ void BuildNightMissions(ls::Scene& scene) {
   night->bombPickedText = bomb.picked;
   rig.player->GetComponent<PlayerMissionHooks>()->bombPanel = bomb.handler;
   // Each opening hands over to play through its cutScene: a skip, or its end.
-  BuildLevels(scene, *night, parents, rig, kill_rewards,
+  BuildLevels(scene, *night, parents, *surface, rig, kill_rewards,
               {screen.canvas, screen.mainCanvas, nullptr});
   // The mission screen shows once the opening hands over.
   screen.canvas->SetActive(false);

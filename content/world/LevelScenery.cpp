@@ -14,13 +14,16 @@ void LevelScenery::OnDisable() {
 
 void LevelScenery::Show(bool value) {
   if (ls::SceneObject* shown = place.get()) shown->SetActive(value);
-  ls::SceneObject* ground = sharedGround.get();
-  if (!ground) return;
-  if (auto* collider = ground->GetComponent<ls::Collider>()) collider->SetEnabled(!value);
-  if (auto* shape = ground->GetComponent<ls::MeshShape>()) shape->SetEnabled(!value);
+  if (ls::SceneObject* ground = sharedGround.get()) {
+    if (auto* collider = ground->GetComponent<ls::Collider>()) collider->SetEnabled(!value);
+    if (auto* shape = ground->GetComponent<ls::MeshShape>()) shape->SetEnabled(!value);
+  }
+  if (value)
+    if (ls::NavMeshSurface* walked = surface.get()) walked->BuildNavMesh();
 }
 
 void LevelScenery::Describe(ls::ClassBuilder<LevelScenery>& c) {
-  c("place", &LevelScenery::place)("sharedGround", &LevelScenery::sharedGround);
+  c("place", &LevelScenery::place)("sharedGround", &LevelScenery::sharedGround)(
+      "surface", &LevelScenery::surface);
 }
 LS_REGISTER_CLASS(LevelScenery);
