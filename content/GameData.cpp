@@ -43,6 +43,13 @@ std::string Describe(const json& j) {
 // The largest magnitude a float holds; data numbers are read as floats.
 constexpr double kFloatLimit = 3.4028234663852886e38;
 
+std::string Metres(float value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text + " m";
+}
+
 // A place in a data file: the value and its JSON path, for messages.
 class Node {
  public:
@@ -62,6 +69,7 @@ class Node {
                       "\"");
     return Node(*it, file_, path_ + "/" + key);
   }
+  bool Has(const char* key) const { return value_.is_object() && value_.contains(key); }
   Node operator[](size_t i) const {
     return Node(value_.at(i), file_, path_ + "/" + std::to_string(i));
   }
@@ -207,6 +215,23 @@ json ReadJson(const std::filesystem::path& path) {
   }
 }
 
+// A block of a level's scenery; one marked enterable must be large enough
+// for the stair inside it to reach its roof.
+Block ReadBlock(const Node& node) {
+  Block block{node["position"].Vec3(), node["size"].Vec3()};
+  if (!node.Has("enterable")) return block;
+  const Node enterable = node["enterable"];
+  block.enterable = enterable.Bool();
+  const glm::vec3 size = block.size;
+  if (block.enterable &&
+      (size.x < kEnterableMinSide || size.z < kEnterableMinSide || size.y < kEnterableMinHeight ||
+       size.y > kEnterableMaxHeight))
+    node["size"].Fail("a size of at least " + Metres(kEnterableMinSide) + " across and " +
+                      Metres(kEnterableMinHeight) + " to " + Metres(kEnterableMaxHeight) +
+                      " high for an enterable block, whose stair must fit inside");
+  return block;
+}
+
 DayMission ReadMission(const Node& node, int mode, size_t levels) {
   DayMission mission;
   mission.mode = node["mode"].Int();
@@ -226,7 +251,7 @@ DayMission ReadMission(const Node& node, int mode, size_t levels) {
     l.goal = level["goal"].Vec3();
     Node scenery = level["scenery"];
     for (size_t b = 0, n = scenery.Array(0, "blocks"); b < n; ++b)
-      l.scenery.push_back({scenery[b]["position"].Vec3(), scenery[b]["size"].Vec3()});
+      l.scenery.push_back(ReadBlock(scenery[b]));
     l.shortEndCutScene = level["shortEndCutScene"].Bool();
     l.objectiveToFind = level["objectiveToFind"].Bool();
     mission.levels.push_back(std::move(l));

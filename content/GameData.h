@@ -21,7 +21,14 @@ struct DataError : std::runtime_error {
 struct Block {
   glm::vec3 position{0.0f};
   glm::vec3 size{1.0f};
+  // The player can go in by its door and climb a stair inside to its flat
+  // roof. At least kEnterableMinSide wide and deep, and from
+  // kEnterableMinHeight to kEnterableMaxHeight high, so that the stair fits.
+  bool enterable = false;
 };
+inline constexpr float kEnterableMinSide = 7.0f;
+inline constexpr float kEnterableMinHeight = 3.0f;
+inline constexpr float kEnterableMaxHeight = 15.0f;
 
 // A kind of enemy (day_missions.json "enemyKinds"): how much it takes and
 // what its death pays, one of the kill rewards 50, 100 … 300.

@@ -101,8 +101,9 @@ LevelRoot BuildLevelRoot(const LevelParents& parents, const DayLevel& level, int
     ls::SceneObject& block =
         Shape(root, "Block " + std::to_string(b + 1), ls::Primitive::Box, level.scenery[b].position,
               level.scenery[b].size, {0.62f, 0.58f, 0.5f, 1});
-    Solid(block);
-    // With a place the block is a building of its mesh; its box still blocks.
+    // With a place the block is a building of its mesh; its box still
+    // blocks, unless the building is one to go into, whose walls block.
+    if (!place || !level.scenery[b].enterable) Solid(block);
     if (place) block.GetComponent<ls::MeshShape>()->SetEnabled(false);
   }
   if (place && parents.places) {

@@ -51,7 +51,10 @@ enum class CoverKind {
 
 // One of the level's blocks as a building of the kind of place: its walls
 // fill the block (whose box stays its collider, made by the caller); the
-// door faces `facing` (a direction on the ground).
+// door faces `facing` (a direction on the ground). An enterable block is
+// open instead: a doorway, a hall with a stair round its walls up through
+// the roof, a flat roof with a parapet to stand on; it adds its own solid
+// boxes (walls, floor, steps, landings, roof), and the caller makes none.
 void AddBuilding(Scenery& s, const Block& block, PlaceKind kind, uint32_t seed, glm::vec3 facing);
 // A building beyond the field, standing on ground whose lowest point under
 // it is `ground`: it adds its own solid box.

@@ -16,11 +16,12 @@ struct BuiltPlace {
   ls::SceneObject* ground = nullptr;   // tagged "Ground"
   ls::SceneObject* scenery = nullptr;  // the merged mesh, in pieces (its children)
   ls::SceneLighting* lighting = nullptr;
-  int solids = 0;  // boxes that block (buildings beyond the field, cover, trunks, rocks)
+  int solids = 0;  // boxes that block (buildings beyond the field or to go into, cover, trunks, rocks)
 };
 
 // The level's blocks become buildings here; their solid boxes are the
-// caller's (a level root keeps them as its "Block n").
+// caller's (a level root keeps them as its "Block n"), but for those of
+// enterable blocks, whose walls, stair and roof are among the "Solids".
 BuiltPlace BuildPlace(ls::SceneObject& root, const LevelPlace& place, world::Layout layout);
 
 // The light of a kind of sky.

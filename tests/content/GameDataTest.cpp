@@ -85,6 +85,22 @@ TEST(GameData, ABrokenFileNamesTheFileThePathAndWhatWasExpected) {
        "/loadout/ownedAtStart/1: expected one of Knife, Pistol, Hunter"},
       {"no bullet-time slots", [](json& j) { j["loadout"].erase("bulletTime"); }, nullptr,
        "/loadout: expected a field \"bulletTime\""},
+      {"an enterable flag not a flag",
+       [](json& j) { j["GamePlay"]["levels"][3]["scenery"][1]["enterable"] = "yes"; }, nullptr,
+       "/GamePlay/levels/3/scenery/1/enterable: expected true or false, got \"yes\""},
+      {"an enterable block too tall for its stair",
+       [](json& j) {
+         j["GamePlay"]["levels"][0]["scenery"][2]["enterable"] = true;  // 16 m high
+       },
+       nullptr,
+       "/GamePlay/levels/0/scenery/2/size: expected a size of at least 7 m across and 3 m to 15 m "
+       "high for an enterable block, whose stair must fit inside, got [8.0,16.0,8.0]"},
+      {"an enterable block too narrow for its stair",
+       [](json& j) {
+         j["ComaignMode"]["levels"][1]["scenery"][0]["size"] = {6.5, 8.0, 8.0};
+         j["ComaignMode"]["levels"][1]["scenery"][0]["enterable"] = true;
+       },
+       nullptr, "/ComaignMode/levels/1/scenery/0/size: expected a size of at least 7 m across"},
       {"not JSON", nullptr,
        "{ \"GamePlay\": ", ": /GamePlay: is not valid JSON: parse error at line 1, column 15"},
       {"not JSON deep inside", nullptr, R"({"GamePlay": {"levels": [{}, {"reward": 5,}]}})",
