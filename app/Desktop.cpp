@@ -193,6 +193,9 @@ class DesktopOutput final : public ls::FrameOutput {
       : window_(window), renderer_(renderer), engine_(engine), audio_(audio) {}
   void Render() override {
     audio_.Update();
+    // The last frame is shown now, after this frame's logic, which ran
+    // while its last pixels were being shaded.
+    window_.Present();
     const int w = window_.width(), h = window_.height();
     renderer_.Draw(engine_, w, h);
     const bool panel = painter_.Paint(engine_, w, h);
@@ -502,10 +505,13 @@ int RunDesktop(const Options& options, GameApp& game) {
         (options.frames > 0 && frame >= options.frames) ||
         (options.benchFrames <= 0 && options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;
-    window->EndFrame(last_frame ? options.screenshot : "", &saved);
+    // The frame is shown after the next frame's logic, unless the cap is
+    // to sleep first: then it is shown now.
+    const bool capped = settings.frameRateCap > 0 && options.benchFrames == 0;
+    window->EndFrame(last_frame ? options.screenshot : "", &saved, capped);
     apply_settings();
     // The frame-rate cap: what is left of the frame's share of a second is slept.
-    if (settings.frameRateCap > 0 && options.benchFrames == 0) {
+    if (capped) {
       const double left = now + 1.0 / double(settings.frameRateCap) - window->Seconds();
       if (left > 0.0) SDL_Delay(Uint32(left * 1000.0));
     }

@@ -82,13 +82,23 @@ void Window::BeginFrame() {
   ImGui::NewFrame();
 }
 
-void Window::EndFrame(const std::string& screenshot, bool* saved) {
+void Window::EndFrame(const std::string& screenshot, bool* saved, bool shown) {
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   if (!screenshot.empty()) {
     const bool ok = SaveScreenshot(screenshot);
     if (saved) *saved = ok;
   }
+  unshown_ = true;
+  if (shown)
+    Present();
+  else
+    glFlush();
+}
+
+void Window::Present() {
+  if (!unshown_) return;
+  unshown_ = false;
   SDL_GL_SwapWindow(window_);
 }
 

@@ -31,8 +31,12 @@ class Window {
   bool Poll(const std::function<void(const SDL_Event&)>& handle);
   void BeginFrame();
   // Draws the interface and shows the frame; with a path, first writes the
-  // frame as a PNG there (false in *saved when that failed).
-  void EndFrame(const std::string& screenshot = "", bool* saved = nullptr);
+  // frame as a PNG there (false in *saved when that failed). Not `shown`,
+  // the frame is handed to GL and shown at the next Present(): software GL
+  // then finishes its pixels while the next frame's logic runs.
+  void EndFrame(const std::string& screenshot = "", bool* saved = nullptr, bool shown = true);
+  // Shows the frame ended but not yet shown, if there is one.
+  void Present();
   int width() const;
   int height() const;
   // Whether the interface wants the mouse (a button under it).
@@ -43,6 +47,7 @@ class Window {
  private:
   Window() = default;
   bool SaveScreenshot(const std::string& path) const;
+  bool unshown_ = false;  // a frame is ended and waits for Present()
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };
