@@ -503,8 +503,8 @@ void AddShell(Scenery& s, const DoorFrame& f, float width, float depth, float he
 
 // Walls, windows, door and roof over a footprint from `base` (the middle of
 // its ground floor) up `height`. An enterable one has a doorway, a stair
-// inside and a flat roof to stand on, and adds its own solid boxes; false
-// when the stair does not fit and the building was made closed.
+// inside and a flat roof to stand on, and adds its own solid boxes. True
+// when the building was made open.
 bool AddHouse(Scenery& s, glm::vec3 base, glm::vec3 size, glm::vec3 facing, PlaceKind kind,
               uint32_t seed, float sunk, bool enterable = false) {
   Dice dice(seed);
@@ -521,7 +521,6 @@ bool AddHouse(Scenery& s, glm::vec3 base, glm::vec3 size, glm::vec3 facing, Plac
   const float face_width = std::fabs(out.x) > 0.5f ? size.z : size.x;
   const float face_depth = std::fabs(out.x) > 0.5f ? size.x : size.z;
   StairPlan stair;
-  const bool asked = enterable;
   if (enterable && !PlanStair(face_width, face_depth, size.y, &stair)) enterable = false;
   if (enterable) {
     // A doorway wide and high enough to walk through, under a roof to stand on.
@@ -605,7 +604,7 @@ bool AddHouse(Scenery& s, glm::vec3 base, glm::vec3 size, glm::vec3 facing, Plac
   }
   if (!enterable) {
     AddRoof(s, style, base + glm::vec3(0, size.y, 0), {size.x, size.z}, dice, kind);
-    return !asked;
+    return false;
   }
   const glm::vec3 a = frame.At({stair.openingLow.x, 0, stair.openingLow.y});
   const glm::vec3 b = frame.At({stair.openingHigh.x, 0, stair.openingHigh.y});
@@ -635,7 +634,7 @@ glm::vec3 Offset(glm::vec3 base, float yaw, glm::vec3 local) {
 
 void AddBuilding(Scenery& s, const Block& block, PlaceKind kind, uint32_t seed, glm::vec3 facing) {
   const glm::vec3 base = block.position - glm::vec3(0, block.size.y * 0.5f, 0);
-  if (!AddHouse(s, base, block.size, facing, kind, seed, 0.0f, block.enterable))
+  if (!AddHouse(s, base, block.size, facing, kind, seed, 0.0f, block.enterable) && block.enterable)
     s.solids.push_back({block.position, block.size, 0.0f});  // closed after all: it blocks whole
 }
 
