@@ -26,9 +26,12 @@ constexpr int kFloatsPerVertex = 11;
 static_assert(sizeof(MeshVertex) == kFloatsPerVertex * sizeof(float));
 constexpr int kMaxLamps = 8;
 constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1 / 0.3 m
-// A ball or a cylinder smaller than this share of its distance is drawn with
-// few corners: at 1280 x 720 it then spans under about 25 pixels.
-constexpr float kFar = 0.025f;
+// How many pixels an item's largest half-extent spans on screen chooses how
+// it is drawn: under half a pixel not at all (an eye across the valley);
+// under 3 a ball or a rod gets a handful of corners, under 15 a few more.
+constexpr float kUnseenPixels = 0.5f;
+constexpr float kTinyPixels = 3.0f;
+constexpr float kFarPixels = 15.0f;
 // Triangles sent to GL between flushes of the scene.
 constexpr int kFlushTriangles = 2000;
 
@@ -121,66 +124,116 @@ const char* kDepthFragment = R"(
 void main() {})";
 
 // The sky: a dome about the eye, drawn where nothing else is. Its colours
-// and the sun's glare are worked out at the dome's corners; only the sun's
-// disc, the clouds and the stars at each pixel.
-const char* kSkyVertex = R"(
-layout(location = 0) in vec3 direction;
+// and the sun's glare are worked out at the dome's corners and only the
+// drifting clouds at each pixel; the sun's or moon's disc is added on a
+// small patch about it, and the stars are points. Each of these is drawn on
+// the far plane (`SkyAt`), and each sees the same clouds (`CloudAt`).
+const char* kSkyCommon = R"(
 uniform mat4 viewProjection;
 uniform vec3 eye;
 uniform float radius;
+uniform float time;
+uniform float clouds;
+vec4 SkyAt(vec3 direction) {
+  vec4 at = viewProjection * vec4(eye + direction * radius, 1.0);
+  return at.xyww;
+}
+vec2 CloudAt(vec3 direction) {
+  return direction.xz / (max(direction.y, 0.0) + 0.08) * 0.06 + vec2(time * 0.002, time * 0.001);
+}
+// How much of the sky a cloud of grain `c` hides, low in the sky less.
+float CloudCover(float c, vec3 direction) {
+  return clouds > 0.0 ? smoothstep(1.0 - clouds, 1.15 - clouds * 0.6, c) *
+                        clamp(direction.y * 5.0, 0.0, 1.0) : 0.0;
+}
+)";
+
+const char* kSkyVertex = R"(
+layout(location = 0) in vec3 direction;
 uniform vec3 horizon;
 uniform vec3 zenith;
 uniform vec3 toLight;
 uniform vec3 sunColor;
-uniform float time;
+uniform float pixelSpread;
 out vec3 skyColor;
 out vec3 look;
-out vec2 cloudAt;
-out float cloudFade;
+out vec3 cloudAt;  // and the grain's mipmap level there
 void main() {
   float up = direction.y;
   float s = max(dot(direction, toLight), 0.0);
   skyColor = mix(horizon, zenith, pow(clamp(up, 0.0, 1.0), 0.6)) +
              sunColor * (MOON == 1 ? pow(s, 80.0) * 0.06 : pow(s, 10.0) * 0.22);
   look = direction;
-  cloudAt = direction.xz / (max(up, 0.0) + 0.08) * 0.06 + vec2(time * 0.002, time * 0.001);
-  cloudFade = clamp(up * 5.0, 0.0, 1.0);
-  vec4 at = viewProjection * vec4(eye + direction * radius, 1.0);
-  gl_Position = at.xyww;  // on the far plane
+  // The clouds' grain stretches towards the horizon: how many texels a
+  // pixel spans there, up the sky, picks the level.
+  float u = max(up, 0.0);
+  float texels = 256.0 * pixelSpread * 0.06 * (1.0 + 0.08 * u) / ((u + 0.08) * (u + 0.08));
+  cloudAt = vec3(CloudAt(direction), log2(max(texels, 1.0)));
+  gl_Position = SkyAt(direction);
 })";
 
+// DISC 0: the dome; DISC 1: the disc's light, added over the dome.
 const char* kSkyFragment = R"(
 in vec3 skyColor;
 in vec3 look;
-in vec2 cloudAt;
-in float cloudFade;
+in vec3 cloudAt;
 uniform vec3 toLight;
 uniform vec3 sunColor;
 uniform vec3 horizon;
-uniform float clouds;
 uniform sampler2D detailMap;
 out vec4 fragment;
 void main() {
-  vec3 color = skyColor;
+  float cover = CloudCover(textureLod(detailMap, cloudAt.xy, cloudAt.z).r, look) * 0.85;
+#if DISC
   float s = dot(normalize(look), toLight);
 #if MOON
-  if (s > 0.999) color += vec3(0.85, 0.88, 1.0) * smoothstep(0.9990, 0.9993, s);
-  // Stars: a few cells of the sky lit, each its own brightness.
-  vec3 cell = floor(look * 240.0);
-  float h = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-  color += vec3(step(0.9975, h) * cloudFade * (0.4 + 0.6 * fract(h * 91.7)));
+  vec3 disc = vec3(0.85, 0.88, 1.0) * smoothstep(0.9990, 0.9993, s);
+#else
+  vec3 disc = sunColor * (smoothstep(0.9994, 0.9997, s) * 2.0);
+#endif
+  fragment = vec4(disc * (1.0 - cover), 1.0);
+#else
+#if MOON
   vec3 cloud = horizon * 1.6 + vec3(0.02);
 #else
-  if (s > 0.999) color += sunColor * (smoothstep(0.9994, 0.9997, s) * 2.0);
   vec3 cloud = mix(vec3(1.0), horizon, 0.25);
 #endif
-  if (cloudFade > 0.0 && clouds > 0.0) {
-    float c = texture(detailMap, cloudAt).r;
-    float cover = smoothstep(1.0 - clouds, 1.15 - clouds * 0.6, c) * cloudFade;
-    color = mix(color, cloud, cover * 0.85);
-  }
-  fragment = vec4(color, 1.0);
+  fragment = vec4(mix(skyColor, cloud, cover), 1.0);
+#endif
 })";
+
+// A star: its direction and brightness; clouds pass over it.
+const char* kStarVertex = R"(
+layout(location = 0) in vec4 star;
+uniform sampler2D detailMap;
+out vec3 light;
+void main() {
+  float cover = CloudCover(textureLod(detailMap, CloudAt(star.xyz), 0.0).r, star.xyz) * 0.85;
+  light = vec3(star.w * clamp(star.y * 5.0, 0.0, 1.0) * (1.0 - cover));
+  gl_Position = SkyAt(star.xyz);
+})";
+
+const char* kStarFragment = R"(
+in vec3 light;
+out vec4 fragment;
+void main() { fragment = vec4(light, 1.0); })";
+
+// Stars over the upper sky, the same every night: a direction each and a
+// brightness from 0.25 to 0.85.
+std::vector<float> StarField(int count) {
+  uint32_t state = 0x2545f491u;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return float(state >> 8) / float(1u << 24);
+  };
+  std::vector<float> v;
+  for (int i = 0; i < count; ++i) {
+    const float up = next(), around = next() * 2.0f * float(M_PI);
+    const float flat = std::sqrt(std::max(1.0f - up * up, 0.0f));
+    v.insert(v.end(), {flat * std::cos(around), up, flat * std::sin(around), 0.25f + 0.6f * next()});
+  }
+  return v;
+}
 
 // Directions over the whole sphere, in bands from the zenith down.
 std::vector<float> DomeDirections() {
@@ -430,8 +483,12 @@ GlRenderer::GlRenderer() {
   lampProgram_ = Link(kVertex, kFragment, &error_, "#define LAMPS 8\n" + grain);
   depthProgram_ = Link(kDepthVertex, kDepthFragment, &error_);
   // The same for the sky: the stars' work is done only by night.
-  skyProgram_ = Link(kSkyVertex, kSkyFragment, &error_, "#define MOON 0\n");
-  nightSkyProgram_ = Link(kSkyVertex, kSkyFragment, &error_, "#define MOON 1\n");
+  for (int moon = 0; moon < 2; ++moon) {
+    const std::string night = "#define MOON " + std::to_string(moon) + "\n" + kSkyCommon;
+    skyPrograms_[moon] = Link(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 0\n");
+    discPrograms_[moon] = Link(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 1\n");
+  }
+  starProgram_ = Link(kStarVertex, kStarFragment, &error_, kSkyCommon);
   auto primitive = [&](std::vector<float> vertices) {
     const std::vector<unsigned> indices = ShareCorners(vertices);
     return Upload(vertices, indices);
@@ -444,6 +501,9 @@ GlRenderer::GlRenderer() {
   far_[int(Primitive::Sphere)] = primitive(SphereVertices(6, 10));
   far_[int(Primitive::Cylinder)] = primitive(CylinderVertices(8));
   far_[int(Primitive::Capsule)] = primitive(CylinderVertices(8));
+  tiny_[int(Primitive::Sphere)] = primitive(SphereVertices(3, 4));
+  tiny_[int(Primitive::Cylinder)] = primitive(CylinderVertices(4));
+  tiny_[int(Primitive::Capsule)] = primitive(CylinderVertices(4));
   const std::vector<float> dome = DomeDirections();
   glGenVertexArrays(1, &sky_.vao);
   glGenBuffers(1, &sky_.vbo);
@@ -455,6 +515,26 @@ GlRenderer::GlRenderer() {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
   glBindVertexArray(0);
   sky_.count = int(dome.size() / 3);
+  // The disc's patch, refilled each frame about the sun or the moon.
+  glGenVertexArrays(1, &disc_.vao);
+  glGenBuffers(1, &disc_.vbo);
+  glBindVertexArray(disc_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, disc_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(18 * sizeof(float)), nullptr, GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+  disc_.count = 6;
+  const std::vector<float> stars = StarField(600);
+  glGenVertexArrays(1, &stars_.vao);
+  glGenBuffers(1, &stars_.vbo);
+  glBindVertexArray(stars_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, stars_.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stars.size() * sizeof(float)), stars.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+  stars_.count = int(stars.size() / 4);
 
   const std::vector<unsigned char> grain_texels = GrainTexels(kGrainSize);
   glGenTextures(1, &detailTexture_);
@@ -497,7 +577,8 @@ GlRenderer::GlRenderer() {
     glUniform1i(At(program, "detailMap"), 0);
     glUniform1i(At(program, "shadowMap"), 1);
   }
-  for (unsigned program : {skyProgram_, nightSkyProgram_}) {
+  for (unsigned program :
+       {skyPrograms_[0], skyPrograms_[1], discPrograms_[0], discPrograms_[1], starProgram_}) {
     glUseProgram(program);
     glUniform1i(At(program, "detailMap"), 0);
   }
@@ -514,16 +595,20 @@ GlRenderer::~GlRenderer() {
   release(rainLines_);
   for (Mesh& m : meshes_) release(m);
   for (Mesh& m : far_) release(m);
+  for (Mesh& m : tiny_) release(m);
   for (auto& [key, built] : built_) release(built.mesh);
   release(sky_);
+  release(disc_);
+  release(stars_);
   glDeleteTextures(1, &detailTexture_);
   glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteProgram(program_);
   glDeleteProgram(lampProgram_);
   glDeleteProgram(depthProgram_);
-  glDeleteProgram(skyProgram_);
-  glDeleteProgram(nightSkyProgram_);
+  for (unsigned program :
+       {skyPrograms_[0], skyPrograms_[1], discPrograms_[0], discPrograms_[1], starProgram_})
+    glDeleteProgram(program);
 }
 
 GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices,
@@ -581,21 +666,29 @@ const GlRenderer::Mesh& GlRenderer::Uploaded(const std::shared_ptr<const MeshDat
   return it->second.mesh;
 }
 
-// What the item is drawn with at `seen` metres (its distance as through a
-// 60° view): a ball or a rod covering a few pixels (a head across the
-// valley) needs few corners, and a mesh's coarser stand-in takes over where it is given.
-const GlRenderer::Mesh& GlRenderer::MeshAt(const Item& item, float seen, float zoom) {
+// What the item is drawn with, `distance` metres from the eye where a pixel
+// spans `spread` metres one metre away; nothing when it is too small to see.
+// A ball or a rod a few pixels across (a head across the valley) needs few
+// corners, and a mesh's coarser stand-in takes over from where it is given
+// (a distance as through a 60° view).
+const GlRenderer::Mesh* GlRenderer::MeshAt(const Item& item, float distance, float spread,
+                                           float zoom) {
+  const float reach = Reach(item);
+  const float pixels = reach / std::max(distance * spread, 1e-6f);
+  if (pixels < kUnseenPixels) return nullptr;
   if (item.shape->primitive != Primitive::Mesh) {
-    const Mesh& far = far_[int(item.shape->primitive)];
-    return far.vao && Reach(item) < seen * kFar ? far : *item.mesh;
+    const int p = int(item.shape->primitive);
+    if (pixels < kTinyPixels && tiny_[p].vao) return &tiny_[p];
+    if (pixels < kFarPixels && far_[p].vao) return &far_[p];
+    return item.mesh;
   }
   const std::vector<MeshShape::Coarser>& coarser = item.shape->coarser;
-  if (coarser.empty()) return *item.mesh;
-  const float gap = std::max(seen - Reach(item) * zoom, 0.0f);
+  if (coarser.empty()) return item.mesh;
+  const float gap = std::max((distance - reach) * zoom, 0.0f);
   const MeshShape::Coarser* chosen = nullptr;
   for (const MeshShape::Coarser& c : coarser)
     if (c.mesh && gap >= c.from) chosen = &c;
-  return chosen ? Uploaded(chosen->mesh) : *item.mesh;
+  return chosen ? &Uploaded(chosen->mesh) : item.mesh;
 }
 
 void GlRenderer::ForgetDeadMeshes() {
@@ -722,8 +815,9 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
                             ? std::min(lighting.fogDistance, camera->farClip)
                             : camera->farClip;
   glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
-  glUniform1f(At(lit_, "pixelSpread"),
-              2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / float(height));
+  const float pixel_spread =
+      2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / float(height);
+  glUniform1f(At(lit_, "pixelSpread"), pixel_spread);
   glUniform1f(At(lit_, "ambient"), lighting.ambient);
   glUniform1f(At(lit_, "sunStrength"), lighting.sunStrength);
 
@@ -751,7 +845,9 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   int unsent = 0;  // triangles given since the last flush
   for (const Drawn& drawn : drawn_) {
     const Item& item = *drawn.item;
-    const Mesh& mesh = MeshAt(item, drawn.distance * zoom, zoom);
+    const Mesh* shown = MeshAt(item, drawn.distance, pixel_spread, zoom);
+    if (!shown) continue;
+    const Mesh& mesh = *shown;
     glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
     // Built meshes stand where they were built: their normals need no turning.
     static const glm::mat4 kIdentity(1.0f);
@@ -779,7 +875,7 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   if (rain) DrawRain(*rain, from, -light);
-  DrawSky(lighting, view_projection, from, std::max(camera->nearClip * 4.0f, 1.0f));
+  DrawSky(lighting, view_projection, from, std::max(camera->nearClip * 4.0f, 1.0f), pixel_spread);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -852,22 +948,57 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
 // The sky where nothing stands: its colours from the horizon up, the sun's
 // disc and glare (or the moon and stars) and drifting clouds.
 void GlRenderer::DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
-                         const glm::vec3& eye, float radius) {
-  const unsigned sky = lighting.moon ? nightSkyProgram_ : skyProgram_;
-  glUseProgram(sky);
-  glUniformMatrix4fv(At(sky, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
-  glUniform3fv(At(sky, "eye"), 1, glm::value_ptr(eye));
-  glUniform1f(At(sky, "radius"), radius);
-  glUniform3fv(At(sky, "horizon"), 1, glm::value_ptr(lighting.skyColor));
-  glUniform3fv(At(sky, "zenith"), 1, glm::value_ptr(lighting.zenithColor));
-  glUniform3fv(At(sky, "toLight"), 1, glm::value_ptr(-glm::normalize(lighting.sunDirection)));
-  glUniform3fv(At(sky, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
-  glUniform1f(At(sky, "clouds"), std::clamp(lighting.clouds, 0.0f, 1.0f));
-  glUniform1f(At(sky, "time"), float(Time::time));
+                         const glm::vec3& eye, float radius, float pixel_spread) {
+  const int moon = lighting.moon ? 1 : 0;
+  const glm::vec3 to_light = -glm::normalize(lighting.sunDirection);
+  auto use = [&](unsigned program) {
+    glUseProgram(program);
+    glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view_projection));
+    glUniform3fv(At(program, "eye"), 1, glm::value_ptr(eye));
+    glUniform1f(At(program, "radius"), radius);
+    glUniform1f(At(program, "time"), float(Time::time));
+    glUniform1f(At(program, "clouds"), std::clamp(lighting.clouds, 0.0f, 1.0f));
+    glUniform3fv(At(program, "horizon"), 1, glm::value_ptr(lighting.skyColor));
+    glUniform3fv(At(program, "zenith"), 1, glm::value_ptr(lighting.zenithColor));
+    glUniform3fv(At(program, "toLight"), 1, glm::value_ptr(to_light));
+    glUniform3fv(At(program, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
+    glUniform1f(At(program, "pixelSpread"), pixel_spread);
+  };
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  use(skyPrograms_[moon]);
   glBindVertexArray(sky_.vao);
   glDrawArrays(GL_TRIANGLES, 0, sky_.count);
+  // The disc's light and the stars add to the dome where it shows.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  const glm::vec3 side =
+      glm::normalize(glm::cross(to_light, std::abs(to_light.y) > 0.9f ? glm::vec3(1, 0, 0)
+                                                                      : glm::vec3(0, 1, 0)));
+  const glm::vec3 across = glm::cross(to_light, side);
+  const float half = 0.06f;  // radians: the moon's disc and its soft edge fit
+  glm::vec3 corners[4];
+  for (int i = 0; i < 4; ++i)
+    corners[i] = glm::normalize(to_light + side * (i & 1 ? half : -half) +
+                                across * (i & 2 ? half : -half));
+  float patch[18];
+  int n = 0;
+  for (int i : {0, 1, 3, 0, 3, 2})
+    for (int k = 0; k < 3; ++k) patch[n++] = corners[i][k];
+  use(discPrograms_[moon]);
+  glBindVertexArray(disc_.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, disc_.vbo);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof patch), patch);
+  glDrawArrays(GL_TRIANGLES, 0, disc_.count);
+  if (moon) {
+    use(starProgram_);
+    glPointSize(2.0f);
+    glBindVertexArray(stars_.vao);
+    glDrawArrays(GL_POINTS, 0, stars_.count);
+    glPointSize(1.0f);
+  }
+  glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }

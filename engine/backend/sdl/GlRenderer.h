@@ -62,21 +62,26 @@ class GlRenderer {
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
   const Mesh& MeshOf(const MeshShape& shape);
   const Mesh& Uploaded(const std::shared_ptr<const MeshData>& source);
-  const Mesh& MeshAt(const Item& item, float seen, float zoom);
+  const Mesh* MeshAt(const Item& item, float distance, float spread, float zoom);
   void ForgetDeadMeshes();
   void DrawShadowMap(const std::vector<Item>& casters, const glm::vec3& light);
   void DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
-               const glm::vec3& eye, float radius);
+               const glm::vec3& eye, float radius, float pixel_spread);
   void DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light);
 
   bool ok_ = false;
   std::string error_;
-  unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0, skyProgram_ = 0, nightSkyProgram_ = 0;
+  unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0;
+  // The sky's by day [0] and by night [1]: the dome, the disc's light; and the stars.
+  unsigned skyPrograms_[2] = {0, 0}, discPrograms_[2] = {0, 0}, starProgram_ = 0;
   unsigned lit_ = 0;  // the scene's shader this frame: with lamps or without
   Mesh meshes_[5];
-  Mesh far_[5];  // the primitives with fewer corners, for those far off (none for a box)
+  Mesh far_[5];   // the primitives with fewer corners, for those far off (none for a box)
+  Mesh tiny_[5];  // and with fewest, for those a few pixels across
   std::unordered_map<const MeshData*, Built> built_;
-  Mesh sky_;  // the dome's directions
+  Mesh sky_;    // the dome's directions
+  Mesh disc_;   // the patch about the sun or the moon
+  Mesh stars_;  // each star's direction and brightness
   unsigned detailTexture_ = 0;
   unsigned shadowTexture_ = 0, shadowFramebuffer_ = 0;
   int shadowSize_ = 2048;
