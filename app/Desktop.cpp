@@ -21,6 +21,7 @@
 #include "engine/SqlitePrefStorage.h"
 #include "engine/Ui.h"
 #include "engine/backend/sdl/AudioOutput.h"
+#include "engine/backend/sdl/DrawThread.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/UiPainter.h"
 #include "engine/backend/sdl/Window.h"
@@ -193,11 +194,18 @@ class DesktopOutput final : public ls::FrameOutput {
       : window_(window), renderer_(renderer), engine_(engine), audio_(audio) {}
   void Render() override {
     audio_.Update();
-    // The last frame is shown now, after this frame's logic, which ran
-    // while its last pixels were being shaded.
-    window_.Present();
     const int w = window_.width(), h = window_.height();
-    renderer_.Draw(engine_, w, h);
+    if (draw_) {
+      // What the frame shows is taken now and drawn on the drawing thread.
+      ls::DrawThread::Frame& frame = draw_->next();
+      renderer_.Collect(engine_, &frame.scene);
+      frame.width = w, frame.height = h;
+    } else {
+      // The last frame is shown now, after this frame's logic, which ran
+      // while its last pixels were being shaded.
+      window_.Present();
+      renderer_.Draw(engine_, w, h);
+    }
     const bool panel = painter_.Paint(engine_, w, h);
     DrawTouchControls(engine_, w, h, touchShown_);
     DrawBanner(w);
@@ -210,6 +218,8 @@ class DesktopOutput final : public ls::FrameOutput {
   bool advertShown() const { return advertShown_; }
   // The on-screen controls show while the player plays by touch.
   void ShowTouchControls(bool shown) { touchShown_ = shown; }
+  // Frames are drawn on this thread from now on (none: here).
+  void DrawOn(ls::DrawThread* draw) { draw_ = draw; }
 
  private:
   ls::Window& window_;
@@ -217,6 +227,7 @@ class DesktopOutput final : public ls::FrameOutput {
   ls::Engine& engine_;
   ls::AudioOutput& audio_;
   ls::UiPainter painter_;
+  ls::DrawThread* draw_ = nullptr;
   bool wantsPointer_ = false;
   bool advertShown_ = false;
   bool touchShown_ = false;
@@ -485,6 +496,14 @@ int RunDesktop(const Options& options, GameApp& game) {
   }
 
   DesktopEvents events(*window, output, desktop, settings);
+  // From here on the frames are drawn on a thread of their own, while the
+  // next is worked out; where that thread cannot have the GL context, here.
+  ls::DrawThread draw(*window, renderer);
+  if (draw.ok()) output.DrawOn(&draw);
+  struct Unhook {
+    DesktopOutput& output;
+    ~Unhook() { output.DrawOn(nullptr); }
+  } unhook{output};
   const double opened = window->Seconds();
   double last = opened;
   std::vector<double> frame_times;
@@ -505,10 +524,18 @@ int RunDesktop(const Options& options, GameApp& game) {
         (options.frames > 0 && frame >= options.frames) ||
         (options.benchFrames <= 0 && options.seconds > 0 && now - opened >= options.seconds);
     bool saved = true;
-    // The frame is shown after the next frame's logic, unless the cap is
-    // to sleep first: then it is shown now.
     const bool capped = settings.frameRateCap > 0 && options.benchFrames == 0;
-    window->EndFrame(last_frame ? options.screenshot : "", &saved, capped);
+    if (draw.ok()) {
+      ls::DrawThread::Frame& next = draw.next();
+      window->EndInterface(&next.interface);
+      next.screenshot = last_frame ? options.screenshot : "";
+      draw.Hand();
+      if (last_frame) saved = draw.Finish();
+    } else {
+      // The frame is shown after the next frame's logic, unless the cap is
+      // to sleep first: then it is shown now.
+      window->EndFrame(last_frame ? options.screenshot : "", &saved, capped);
+    }
     apply_settings();
     // The frame-rate cap: what is left of the frame's share of a second is slept.
     if (capped) {

@@ -543,7 +543,9 @@ GlRenderer::GlRenderer() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kGrainSize, kGrainSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                grain_texels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // Shrunk (far off) the nearest texel of a level is as good as four, and
+  // cheaper for software GL; near surfaces still blend four.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -640,7 +642,7 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices,
   return m;
 }
 
-const GlRenderer::Mesh& GlRenderer::MeshOf(const MeshShape& shape) {
+const GlRenderer::Mesh& GlRenderer::MeshOf(const SceneFrame::Shape& shape) {
   if (shape.primitive != Primitive::Mesh) return meshes_[int(shape.primitive)];
   return Uploaded(shape.mesh);
 }
@@ -705,18 +707,19 @@ void GlRenderer::ForgetDeadMeshes() {
 }
 
 void GlRenderer::Draw(const Engine& engine, int width, int height) {
+  Collect(engine, &frame_);
+  Submit(frame_, width, height);
+}
+
+void GlRenderer::Collect(const Engine& engine, SceneFrame* frame) {
   // The deepest active camera draws: a cut scene's over the player's. The
   // first lighting and rain found are the scene's; without lighting it is
-  // a clear day. Lamps are kept with their distance to choose the nearest.
+  // a clear day.
   const Camera* camera = nullptr;
   const Rain* rain = nullptr;
   const SceneLighting* found = nullptr;
-  struct LampAt {
-    const SceneLamp* lamp;
-    glm::vec3 position;
-  };
-  std::vector<LampAt> lamps;
-  items_.clear();
+  frame->items.clear();
+  frame->lamps.clear();
   // One look at each component, by its exact class: an object may carry
   // hundreds (a place's solid boxes).
   engine.ForEachObject([&](SceneObject& o) {
@@ -736,17 +739,60 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
       } else if (type == typeid(SceneLighting)) {
         if (!found) found = static_cast<const SceneLighting*>(part);
       } else if (type == typeid(SceneLamp)) {
-        lamps.push_back({static_cast<const SceneLamp*>(part), o.transform().position()});
+        const auto* lamp = static_cast<const SceneLamp*>(part);
+        frame->lamps.push_back(
+            {o.transform().position(), std::max(lamp->range, 0.1f), lamp->color * lamp->intensity});
       }
     }
     if (!shape) return;
     if (shape->primitive == Primitive::Mesh && !shape->mesh) return;
-    items_.push_back(
-        {shape, o.transform().localToWorld() * glm::scale(glm::mat4(1.0f), shape->size), nullptr});
+    frame->items.push_back(
+        {{shape->primitive, shape->mesh, shape->coarser, glm::vec3(shape->color),
+          shape->castsShadow},
+         o.transform().localToWorld() * glm::scale(glm::mat4(1.0f), shape->size)});
   });
   static const SceneLighting kClearDay;
   const SceneLighting& lighting = found ? *found : kClearDay;
+  frame->light = {lighting.skyColor,    lighting.zenithColor, lighting.sunDirection,
+                  lighting.sunColor,    lighting.sunStrength, lighting.ambient,
+                  lighting.fogDistance, lighting.clouds,      lighting.moon,
+                  lighting.shadows};
+  frame->time = Time::time;
+  frame->seen = camera != nullptr;
+  frame->rain.clear();
+  if (!camera) return;
+  const Transform& eye = camera->transform();
+  frame->eye = eye.position();
+  frame->forward = eye.forward();
+  frame->up = eye.up();
+  frame->fieldOfView = camera->fieldOfView;
+  frame->nearClip = camera->nearClip;
+  frame->farClip = camera->farClip;
+  // The nearest lamps light the scene.
+  std::sort(frame->lamps.begin(), frame->lamps.end(),
+            [&](const SceneFrame::Lamp& a, const SceneFrame::Lamp& b) {
+              return glm::distance(a.position, frame->eye) < glm::distance(b.position, frame->eye);
+            });
+  if (frame->lamps.size() > size_t(kMaxLamps)) frame->lamps.resize(size_t(kMaxLamps));
+  // Each drop a short streak along its fall, lit full on: the normal faces
+  // the light.
+  if (rain) {
+    const glm::vec3 to_light = -glm::normalize(lighting.sunDirection);
+    for (int i = 0; i < rain->drops; ++i) {
+      const glm::vec3 top = rain->DropAt(i, Time::time, frame->eye);
+      Push(frame->rain, top, to_light);
+      Push(frame->rain, top - glm::vec3(0, rain->streak, 0), to_light);
+    }
+    frame->rainColor = rain->color;
+  }
+}
+
+void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
+  const SceneFrame::Light& lighting = frame.light;
   const glm::vec3 sky = lighting.skyColor;
+  items_.clear();
+  for (const SceneFrame::Item& item : frame.items)
+    items_.push_back({&item.shape, item.model, nullptr});
   ForgetDeadMeshes();
   for (Item& item : items_) item.mesh = &MeshOf(*item.shape);
 
@@ -763,13 +809,12 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!camera || height <= 0) return;
-  const Transform& eye = camera->transform();
-  const glm::vec3 from = eye.position();
-  const glm::mat4 view = glm::lookAtLH(from, from + eye.forward(), eye.up());
+  if (!frame.seen || height <= 0) return;
+  const glm::vec3 from = frame.eye;
+  const glm::mat4 view = glm::lookAtLH(from, from + frame.forward, frame.up);
   const glm::mat4 projection =
-      glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), float(width) / float(height),
-                            camera->nearClip, std::max(camera->farClip, camera->nearClip + 0.01f));
+      glm::perspectiveLH_NO(glm::radians(frame.fieldOfView), float(width) / float(height),
+                            frame.nearClip, std::max(frame.farClip, frame.nearClip + 0.01f));
   const glm::mat4 view_projection = projection * view;
   // What is out of view is not drawn; the rest near to far, so that what
   // stands in front hides the pixels behind it before they are shaded.
@@ -778,17 +823,12 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
     if (InView(view_projection, item)) drawn_.push_back({&item, glm::distance(Center(item), from)});
   std::sort(drawn_.begin(), drawn_.end(),
             [](const Drawn& a, const Drawn& b) { return a.distance < b.distance; });
-  // The nearest lamps light the scene.
-  std::sort(lamps.begin(), lamps.end(), [&](const LampAt& a, const LampAt& b) {
-    return glm::distance(a.position, from) < glm::distance(b.position, from);
-  });
-  const int lamp_count = std::min(int(lamps.size()), kMaxLamps);
+  const int lamp_count = std::min(int(frame.lamps.size()), kMaxLamps);
   glm::vec4 lamp_places[kMaxLamps];
   glm::vec3 lamp_colors[kMaxLamps];
   for (int i = 0; i < lamp_count; ++i) {
-    lamp_places[i] =
-        glm::vec4(lamps[size_t(i)].position, std::max(lamps[size_t(i)].lamp->range, 0.1f));
-    lamp_colors[i] = lamps[size_t(i)].lamp->color * lamps[size_t(i)].lamp->intensity;
+    lamp_places[i] = glm::vec4(frame.lamps[size_t(i)].position, frame.lamps[size_t(i)].range);
+    lamp_colors[i] = frame.lamps[size_t(i)].color;
   }
   lit_ = lamp_count > 0 ? lampProgram_ : program_;
   glEnable(GL_DEPTH_TEST);
@@ -812,11 +852,11 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
   glUniform3fv(At(lit_, "groundAmbient"), 1, glm::value_ptr(ground_light));
   const float fog_end = lighting.fogDistance > 0.0f
-                            ? std::min(lighting.fogDistance, camera->farClip)
-                            : camera->farClip;
+                            ? std::min(lighting.fogDistance, frame.farClip)
+                            : frame.farClip;
   glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
   const float pixel_spread =
-      2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f) / float(height);
+      2.0f * std::tan(glm::radians(frame.fieldOfView) * 0.5f) / float(height);
   glUniform1f(At(lit_, "pixelSpread"), pixel_spread);
   glUniform1f(At(lit_, "ambient"), lighting.ambient);
   glUniform1f(At(lit_, "sunStrength"), lighting.sunStrength);
@@ -840,7 +880,7 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   const int normal_at = At(lit_, "normalMatrix");
   const int tint_at = At(lit_, "tint");
   // A narrow view (the scope) shows far things as near ones.
-  const float zoom = std::tan(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 170.0f)) * 0.5f) /
+  const float zoom = std::tan(glm::radians(std::clamp(frame.fieldOfView, 1.0f, 170.0f)) * 0.5f) /
                      std::tan(glm::radians(30.0f));
   int unsent = 0;  // triangles given since the last flush
   for (const Drawn& drawn : drawn_) {
@@ -874,8 +914,8 @@ void GlRenderer::Draw(const Engine& engine, int width, int height) {
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
-  if (rain) DrawRain(*rain, from, -light);
-  DrawSky(lighting, view_projection, from, std::max(camera->nearClip * 4.0f, 1.0f), pixel_spread);
+  if (!frame.rain.empty()) DrawRain(frame.rain, frame.rainColor);
+  DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -947,17 +987,18 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
 
 // The sky where nothing stands: its colours from the horizon up, the sun's
 // disc and glare (or the moon and stars) and drifting clouds.
-void GlRenderer::DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
-                         const glm::vec3& eye, float radius, float pixel_spread) {
+void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
+                         float pixel_spread) {
+  const SceneFrame::Light& lighting = frame.light;
   const int moon = lighting.moon ? 1 : 0;
   const glm::vec3 to_light = -glm::normalize(lighting.sunDirection);
   auto use = [&](unsigned program) {
     glUseProgram(program);
     glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view_projection));
-    glUniform3fv(At(program, "eye"), 1, glm::value_ptr(eye));
+    glUniform3fv(At(program, "eye"), 1, glm::value_ptr(frame.eye));
     glUniform1f(At(program, "radius"), radius);
-    glUniform1f(At(program, "time"), float(Time::time));
+    glUniform1f(At(program, "time"), float(frame.time));
     glUniform1f(At(program, "clouds"), std::clamp(lighting.clouds, 0.0f, 1.0f));
     glUniform3fv(At(program, "horizon"), 1, glm::value_ptr(lighting.skyColor));
     glUniform3fv(At(program, "zenith"), 1, glm::value_ptr(lighting.zenithColor));
@@ -1003,15 +1044,8 @@ void GlRenderer::DrawSky(const SceneLighting& lighting, const glm::mat4& view_pr
   glDepthFunc(GL_LESS);
 }
 
-// Each drop a short streak along its fall, lit full on (the normal faces the
-// light) and a little by itself, so that it shows at night.
-void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light) {
-  rainVertices_.clear();
-  for (int i = 0; i < rain.drops; ++i) {
-    const glm::vec3 top = rain.DropAt(i, Time::time, eye);
-    Push(rainVertices_, top, to_light);
-    Push(rainVertices_, top - glm::vec3(0, rain.streak, 0), to_light);
-  }
+// The rain's streaks, lit a little by themselves so that they show at night.
+void GlRenderer::DrawRain(const std::vector<float>& streaks, const glm::vec3& color) {
   if (!rainLines_.vao) {
     glGenVertexArrays(1, &rainLines_.vao);
     glGenBuffers(1, &rainLines_.vbo);
@@ -1022,15 +1056,15 @@ void GlRenderer::DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec
   }
   glBindVertexArray(rainLines_.vao);
   glBindBuffer(GL_ARRAY_BUFFER, rainLines_.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(rainVertices_.size() * sizeof(float)),
-               rainVertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(streaks.size() * sizeof(float)), streaks.data(),
+               GL_STREAM_DRAW);
   const glm::mat4 identity(1.0f);
   glUniformMatrix4fv(At(lit_, "model"), 1, GL_FALSE, glm::value_ptr(identity));
   const glm::mat3 normal_identity(1.0f);
   glUniformMatrix3fv(At(lit_, "normalMatrix"), 1, GL_FALSE, glm::value_ptr(normal_identity));
-  glUniform3f(At(lit_, "tint"), rain.color.r, rain.color.g, rain.color.b);
+  glUniform3f(At(lit_, "tint"), color.r, color.g, color.b);
   glVertexAttrib1f(4, 0.35f);
-  glDrawArrays(GL_LINES, 0, GLsizei(rainVertices_.size() / kFloatsPerVertex));
+  glDrawArrays(GL_LINES, 0, GLsizei(streaks.size() / kFloatsPerVertex));
   glVertexAttrib1f(4, 0.0f);
 }
 

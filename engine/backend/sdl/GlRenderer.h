@@ -17,13 +17,47 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Engine.h"
+#include "engine/MeshShape.h"
 
 namespace ls {
 
 class MeshData;
-class MeshShape;
-class Rain;
-class SceneLighting;
+
+// What one frame shows, taken from the engine: it can be drawn while the
+// engine goes on with the next frame.
+struct SceneFrame {
+  struct Shape {
+    Primitive primitive;
+    std::shared_ptr<const MeshData> mesh;
+    std::vector<MeshShape::Coarser> coarser;
+    glm::vec3 color;
+    bool castsShadow;
+  };
+  struct Item {
+    Shape shape;
+    glm::mat4 model;  // with the shape's size
+  };
+  struct Lamp {
+    glm::vec3 position;
+    float range;
+    glm::vec3 color;  // with its intensity
+  };
+  // The scene's lighting (a clear day without one).
+  struct Light {
+    glm::vec3 skyColor, zenithColor, sunDirection, sunColor;
+    float sunStrength, ambient, fogDistance, clouds;
+    bool moon, shadows;
+  };
+  bool seen = false;  // a camera looks: the rest of the view is taken from it
+  glm::vec3 eye{0.0f}, forward{0.0f, 0.0f, 1.0f}, up{0.0f, 1.0f, 0.0f};
+  float fieldOfView = 60.0f, nearClip = 0.1f, farClip = 1000.0f;
+  Light light{};
+  double time = 0.0;  // the game's clock, for the drifting clouds
+  std::vector<Item> items;
+  std::vector<Lamp> lamps;  // the nearest the eye, nearest first
+  std::vector<float> rain;  // the streaks' ends, as the renderer's vertices
+  glm::vec3 rainColor{1.0f};
+};
 
 class GlRenderer {
  public:
@@ -36,6 +70,10 @@ class GlRenderer {
   bool ok() const { return ok_; }
   const std::string& error() const { return error_; }
   void Draw(const Engine& engine, int width, int height);
+  // The same in two halves: what the engine shows, which needs no GL, and
+  // the drawing of it, which needs nothing of the engine.
+  void Collect(const Engine& engine, SceneFrame* frame);
+  void Submit(const SceneFrame& frame, int width, int height);
 
  public:  // for the drawing's own helpers
   struct Mesh {
@@ -49,7 +87,7 @@ class GlRenderer {
     Mesh mesh;
   };
   struct Item {
-    const MeshShape* shape;
+    const SceneFrame::Shape* shape;
     glm::mat4 model;
     const Mesh* mesh;
   };
@@ -60,14 +98,14 @@ class GlRenderer {
     float distance;  // from the eye
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
-  const Mesh& MeshOf(const MeshShape& shape);
+  const Mesh& MeshOf(const SceneFrame::Shape& shape);
   const Mesh& Uploaded(const std::shared_ptr<const MeshData>& source);
   const Mesh* MeshAt(const Item& item, float distance, float spread, float zoom);
   void ForgetDeadMeshes();
   void DrawShadowMap(const std::vector<Item>& casters, const glm::vec3& light);
-  void DrawSky(const SceneLighting& lighting, const glm::mat4& view_projection,
-               const glm::vec3& eye, float radius, float pixel_spread);
-  void DrawRain(const Rain& rain, const glm::vec3& eye, const glm::vec3& to_light);
+  void DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
+               float pixel_spread);
+  void DrawRain(const std::vector<float>& streaks, const glm::vec3& color);
 
   bool ok_ = false;
   std::string error_;
@@ -87,8 +125,8 @@ class GlRenderer {
   int shadowSize_ = 2048;
   size_t shadowKey_ = 0;  // what the shadow map holds: its casters and the sun
   glm::mat4 shadowMatrix_{1.0f};
-  Mesh rainLines_;                   // refilled each frame
-  std::vector<float> rainVertices_;  // kept to reuse its storage
+  Mesh rainLines_;    // refilled each frame
+  SceneFrame frame_;  // Draw's, kept to reuse its storage
   std::vector<Item> items_, casters_;
   std::vector<Drawn> drawn_;
 };

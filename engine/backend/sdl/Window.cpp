@@ -43,7 +43,6 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     SDL_Quit();
     return nullptr;
   }
-  w->SetFreeRunning(false);
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
@@ -52,6 +51,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   ImGui::GetIO().FontGlobalScale = 1.3f;
   ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
+  // Made now, where the context is: a frame's start then needs no GL.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  w->ApplySwapInterval();
   return w;
 }
 
@@ -99,7 +101,48 @@ void Window::EndFrame(const std::string& screenshot, bool* saved, bool shown) {
 void Window::Present() {
   if (!unshown_) return;
   unshown_ = false;
+  ApplySwapInterval();
   SDL_GL_SwapWindow(window_);
+}
+
+void InterfaceFrame::Clear() {
+  for (ImDrawList* list : lists_) IM_DELETE(list);
+  lists_.clear();
+}
+
+void Window::EndInterface(InterfaceFrame* frame) {
+  ImGui::Render();
+  const ImDrawData* data = ImGui::GetDrawData();
+  frame->Clear();
+  for (int i = 0; i < data->CmdListsCount; ++i)
+    frame->lists_.push_back(data->CmdLists[i]->CloneOutput());
+  frame->vertices_ = data->TotalVtxCount;
+  frame->indices_ = data->TotalIdxCount;
+  frame->at_[0] = data->DisplayPos.x, frame->at_[1] = data->DisplayPos.y;
+  frame->size_[0] = data->DisplaySize.x, frame->size_[1] = data->DisplaySize.y;
+  frame->scale_[0] = data->FramebufferScale.x, frame->scale_[1] = data->FramebufferScale.y;
+}
+
+void Window::DrawInterface(const InterfaceFrame& frame) {
+  ImDrawData data;
+  data.Valid = true;
+  data.CmdLists = const_cast<ImDrawList**>(frame.lists_.data());
+  data.CmdListsCount = int(frame.lists_.size());
+  data.TotalVtxCount = frame.vertices_;
+  data.TotalIdxCount = frame.indices_;
+  data.DisplayPos = ImVec2(frame.at_[0], frame.at_[1]);
+  data.DisplaySize = ImVec2(frame.size_[0], frame.size_[1]);
+  data.FramebufferScale = ImVec2(frame.scale_[0], frame.scale_[1]);
+  ImGui_ImplOpenGL3_RenderDrawData(&data);
+  unshown_ = true;
+}
+
+void Window::ReleaseContext() {
+  SDL_GL_MakeCurrent(window_, nullptr);
+}
+
+bool Window::TakeContext() {
+  return SDL_GL_MakeCurrent(window_, context_) == 0;
 }
 
 int Window::width() const {
@@ -119,9 +162,16 @@ bool Window::InterfaceHasMouse() const {
 }
 
 void Window::SetFreeRunning(bool free) {
+  swapWanted_ = free ? 0 : 1;
+}
+
+void Window::ApplySwapInterval() {
+  const int wanted = swapWanted_;
+  if (wanted == swapSet_) return;
+  swapSet_ = wanted;
   // Otherwise in step with the display, adaptively where the driver can; a
   // display without it runs free anyway.
-  if (free)
+  if (wanted == 0)
     SDL_GL_SetSwapInterval(0);
   else if (SDL_GL_SetSwapInterval(-1) != 0)
     SDL_GL_SetSwapInterval(1);

@@ -2,14 +2,35 @@
 // The desktop window: SDL2 with an OpenGL 3.3 core context and Dear ImGui
 // for the interface. Knows nothing of the game; the front end feeds its
 // events on.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 union SDL_Event;
 struct SDL_Window;
+struct ImDrawList;
 
 namespace ls {
+
+// A frame's interface, laid out and copied out of Dear ImGui, so that it can
+// be drawn on another thread while the next is laid out. Filled and emptied
+// on the thread that lays the interface out.
+class InterfaceFrame {
+ public:
+  InterfaceFrame() = default;
+  InterfaceFrame(const InterfaceFrame&) = delete;
+  InterfaceFrame& operator=(const InterfaceFrame&) = delete;
+  ~InterfaceFrame() { Clear(); }
+  void Clear();
+
+ private:
+  friend class Window;
+  std::vector<ImDrawList*> lists_;
+  int vertices_ = 0, indices_ = 0;
+  float at_[2] = {0, 0}, size_[2] = {0, 0}, scale_[2] = {1, 1};
+};
 
 class Window {
  public:
@@ -37,6 +58,16 @@ class Window {
   void EndFrame(const std::string& screenshot = "", bool* saved = nullptr, bool shown = true);
   // Shows the frame ended but not yet shown, if there is one.
   void Present();
+
+  // The same frame's end in parts, for drawing on another thread: the
+  // interface is laid out and copied out here; the thread that holds the GL
+  // context draws the copy, may write the frame as a PNG, and presents it.
+  void EndInterface(InterfaceFrame* frame);
+  void DrawInterface(const InterfaceFrame& frame);
+  bool SaveScreenshot(const std::string& path) const;
+  // The GL context leaves the calling thread, or comes to it.
+  void ReleaseContext();
+  bool TakeContext();
   int width() const;
   int height() const;
   // Whether the interface wants the mouse (a button under it).
@@ -46,8 +77,12 @@ class Window {
 
  private:
   Window() = default;
-  bool SaveScreenshot(const std::string& path) const;
+  void ApplySwapInterval();
   bool unshown_ = false;  // a frame is ended and waits for Present()
+  // Free running (0) or in step with the display (1), as asked and as set:
+  // it is set where the context is, before a frame is shown.
+  std::atomic<int> swapWanted_{1};
+  int swapSet_ = -1;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };

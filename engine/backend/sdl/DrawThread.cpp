@@ -1,0 +1,77 @@
+#include "engine/backend/sdl/DrawThread.h"
+
+#include <pthread.h>
+
+namespace ls {
+
+DrawThread::DrawThread(Window& window, GlRenderer& renderer)
+    : window_(window), renderer_(renderer) {
+  window_.ReleaseContext();
+  thread_ = std::thread([this] { Run(); });
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return started_; });
+  if (!ok_) {
+    lock.unlock();
+    thread_.join();
+    window_.TakeContext();
+  }
+}
+
+DrawThread::~DrawThread() {
+  if (!ok_) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quit_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+  window_.TakeContext();
+}
+
+void DrawThread::Hand() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return handed_ < 0 && !drawing_; });
+  handed_ = filling_;
+  lock.unlock();
+  changed_.notify_all();
+  filling_ = 1 - filling_;
+}
+
+bool DrawThread::Finish() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return handed_ < 0 && !drawing_; });
+  return saved_;
+}
+
+void DrawThread::Run() {
+  pthread_setname_np(pthread_self(), "draw");
+  const bool took = window_.TakeContext();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ok_ = took;
+    started_ = true;
+  }
+  changed_.notify_all();
+  if (!took) return;
+  for (;;) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return handed_ >= 0 || quit_; });
+    if (handed_ < 0) break;  // quitting, with nothing left to draw
+    const Frame& frame = frames_[handed_];
+    handed_ = -1;
+    drawing_ = true;
+    lock.unlock();
+    renderer_.Submit(frame.scene, frame.width, frame.height);
+    window_.DrawInterface(frame.interface);
+    const bool saved = frame.screenshot.empty() || window_.SaveScreenshot(frame.screenshot);
+    window_.Present();
+    lock.lock();
+    drawing_ = false;
+    saved_ = saved;
+    lock.unlock();
+    changed_.notify_all();
+  }
+  window_.ReleaseContext();
+}
+
+}  // namespace ls

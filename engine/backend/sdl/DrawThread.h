@@ -1,0 +1,60 @@
+#pragma once
+// Draws and shows the game's frames on a thread of its own, which holds the
+// window's GL context while it runs: the engine works out and lays out the
+// next frame while software GL draws the last. The caller fills next(),
+// hands it over, and fills the other while that is drawn.
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/Window.h"
+
+namespace ls {
+
+class DrawThread {
+ public:
+  struct Frame {
+    SceneFrame scene;
+    InterfaceFrame interface;
+    int width = 0, height = 0;
+    std::string screenshot;  // written as a PNG once drawn, when set
+  };
+
+  // Takes the window's context from the calling thread; ok() is false (and
+  // the context stays) when the drawing thread could not take it.
+  DrawThread(Window& window, GlRenderer& renderer);
+  // Draws what was handed over, then gives the context back.
+  ~DrawThread();
+  DrawThread(const DrawThread&) = delete;
+  DrawThread& operator=(const DrawThread&) = delete;
+
+  bool ok() const { return ok_; }
+  // The frame to fill: not the one being drawn.
+  Frame& next() { return frames_[filling_]; }
+  // Hands next() over, once the frame before is drawn and shown.
+  void Hand();
+  // Waits until the frame handed over is drawn and shown: whether its
+  // screenshot, if it asked for one, was written.
+  bool Finish();
+
+ private:
+  void Run();
+
+  Window& window_;
+  GlRenderer& renderer_;
+  Frame frames_[2];
+  int filling_ = 0;
+  bool ok_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool started_ = false;  // the thread has tried for the context
+  int handed_ = -1;       // the frame to draw next, if any
+  bool drawing_ = false;  // one is being drawn
+  bool saved_ = true;
+  bool quit_ = false;
+  std::thread thread_;
+};
+
+}  // namespace ls
