@@ -72,7 +72,7 @@ class GlRenderer {
   void Draw(const Engine& engine, int width, int height);
   // The same in two halves: what the engine shows, which needs no GL, and
   // the drawing of it, which needs nothing of the engine.
-  void Collect(const Engine& engine, SceneFrame* frame);
+  static void Collect(const Engine& engine, SceneFrame* frame);
   void Submit(const SceneFrame& frame, int width, int height);
 
  public:  // for the drawing's own helpers
