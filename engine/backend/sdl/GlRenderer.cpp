@@ -230,7 +230,8 @@ std::vector<float> StarField(int count) {
   for (int i = 0; i < count; ++i) {
     const float up = next(), around = next() * 2.0f * float(M_PI);
     const float flat = std::sqrt(std::max(1.0f - up * up, 0.0f));
-    v.insert(v.end(), {flat * std::cos(around), up, flat * std::sin(around), 0.25f + 0.6f * next()});
+    v.insert(v.end(),
+             {flat * std::cos(around), up, flat * std::sin(around), 0.25f + 0.6f * next()});
   }
   return v;
 }
@@ -851,9 +852,8 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   glUniform3fv(At(lit_, "skyAmbient"), 1, glm::value_ptr(sky_light));
   const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
   glUniform3fv(At(lit_, "groundAmbient"), 1, glm::value_ptr(ground_light));
-  const float fog_end = lighting.fogDistance > 0.0f
-                            ? std::min(lighting.fogDistance, frame.farClip)
-                            : frame.farClip;
+  const float fog_end =
+      lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, frame.farClip) : frame.farClip;
   glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
   const float pixel_spread =
       2.0f * std::tan(glm::radians(frame.fieldOfView) * 0.5f) / float(height);
@@ -994,8 +994,7 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
   const glm::vec3 to_light = -glm::normalize(lighting.sunDirection);
   auto use = [&](unsigned program) {
     glUseProgram(program);
-    glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view_projection));
+    glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
     glUniform3fv(At(program, "eye"), 1, glm::value_ptr(frame.eye));
     glUniform1f(At(program, "radius"), radius);
     glUniform1f(At(program, "time"), float(frame.time));
@@ -1014,15 +1013,14 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
   // The disc's light and the stars add to the dome where it shows.
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
-  const glm::vec3 side =
-      glm::normalize(glm::cross(to_light, std::abs(to_light.y) > 0.9f ? glm::vec3(1, 0, 0)
-                                                                      : glm::vec3(0, 1, 0)));
+  const glm::vec3 side = glm::normalize(
+      glm::cross(to_light, std::abs(to_light.y) > 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0)));
   const glm::vec3 across = glm::cross(to_light, side);
   const float half = 0.06f;  // radians: the moon's disc and its soft edge fit
   glm::vec3 corners[4];
   for (int i = 0; i < 4; ++i)
-    corners[i] = glm::normalize(to_light + side * (i & 1 ? half : -half) +
-                                across * (i & 2 ? half : -half));
+    corners[i] =
+        glm::normalize(to_light + side * (i & 1 ? half : -half) + across * (i & 2 ? half : -half));
   float patch[18];
   int n = 0;
   for (int i : {0, 1, 3, 0, 3, 2})
