@@ -505,37 +505,10 @@ GlRenderer::GlRenderer() {
   tiny_[int(Primitive::Sphere)] = primitive(SphereVertices(3, 4));
   tiny_[int(Primitive::Cylinder)] = primitive(CylinderVertices(4));
   tiny_[int(Primitive::Capsule)] = primitive(CylinderVertices(4));
-  const std::vector<float> dome = DomeDirections();
-  glGenVertexArrays(1, &sky_.vao);
-  glGenBuffers(1, &sky_.vbo);
-  glBindVertexArray(sky_.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, sky_.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(dome.size() * sizeof(float)), dome.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-  glBindVertexArray(0);
-  sky_.count = int(dome.size() / 3);
+  sky_ = SkyPoints(DomeDirections(), 3, GL_STATIC_DRAW);
   // The disc's patch, refilled each frame about the sun or the moon.
-  glGenVertexArrays(1, &disc_.vao);
-  glGenBuffers(1, &disc_.vbo);
-  glBindVertexArray(disc_.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, disc_.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(18 * sizeof(float)), nullptr, GL_STREAM_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-  disc_.count = 6;
-  const std::vector<float> stars = StarField(600);
-  glGenVertexArrays(1, &stars_.vao);
-  glGenBuffers(1, &stars_.vbo);
-  glBindVertexArray(stars_.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, stars_.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stars.size() * sizeof(float)), stars.data(),
-               GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-  glBindVertexArray(0);
-  stars_.count = int(stars.size() / 4);
+  disc_ = SkyPoints(std::vector<float>(18, 0.0f), 3, GL_STREAM_DRAW);
+  stars_ = SkyPoints(StarField(600), 4, GL_STATIC_DRAW);
 
   const std::vector<unsigned char> grain_texels = GrainTexels(kGrainSize);
   glGenTextures(1, &detailTexture_);
@@ -640,6 +613,23 @@ GlRenderer::Mesh GlRenderer::Upload(const std::vector<float>& vertices,
     const glm::vec3 p(vertices[i], vertices[i + 1], vertices[i + 2]);
     m.low = glm::min(m.low, p), m.high = glm::max(m.high, p);
   }
+  return m;
+}
+
+// Points of the sky, `floats` of them each: directions, or stars with
+// their brightness.
+GlRenderer::Mesh GlRenderer::SkyPoints(const std::vector<float>& points, int floats,
+                                       unsigned usage) {
+  Mesh m;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(points.size() * sizeof(float)), points.data(), usage);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, floats, GL_FLOAT, GL_FALSE, GLsizei(floats * sizeof(float)), nullptr);
+  glBindVertexArray(0);
+  m.count = int(points.size()) / floats;
   return m;
 }
 

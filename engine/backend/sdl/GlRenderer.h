@@ -98,6 +98,7 @@ class GlRenderer {
     float distance;  // from the eye
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
+  static Mesh SkyPoints(const std::vector<float>& points, int floats, unsigned usage);
   const Mesh& MeshOf(const SceneFrame::Shape& shape);
   const Mesh& Uploaded(const std::shared_ptr<const MeshData>& source);
   const Mesh* MeshAt(const Item& item, float distance, float spread, float zoom);
