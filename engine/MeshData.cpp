@@ -17,6 +17,16 @@ MeshVertex Corner(glm::vec3 p, glm::vec3 n, const Paint& paint) {
   return {p, n, paint.color, paint.detail, paint.glow};
 }
 
+struct SamePlace {
+  size_t operator()(const glm::vec3& p) const {
+    const glm::vec3 q = p + glm::vec3(0.0f);  // -0 and 0 are one place
+    uint32_t words[3];
+    std::memcpy(words, &q, sizeof words);
+    return (size_t(words[0]) * 73856093u) ^ (size_t(words[1]) * 19349663u) ^
+           (size_t(words[2]) * 83492791u);
+  }
+};
+
 float Hash01(uint32_t x) {
   x ^= x >> 16, x *= 0x7feb352dU, x ^= x >> 15, x *= 0x846ca68bU, x ^= x >> 16;
   return float(x & 0xffffff) / float(0xffffff);
@@ -175,6 +185,54 @@ std::vector<MeshData> MeshData::Pieces(float side) const {
   std::vector<MeshData> out;
   for (auto& [key, piece] : pieces) out.push_back(std::move(piece.mesh));
   return out;
+}
+
+MeshData MeshData::WithoutPartsUnder(float size) const {
+  const bool indexed = !indices.empty();
+  const size_t corners = indexed ? indices.size() : vertices.size();
+  auto vertex_of = [&](size_t k) { return indexed ? size_t(indices[k]) : k; };
+  // Corners are joined into parts: through a triangle, and through sharing a place.
+  std::vector<size_t> part(vertices.size());
+  for (size_t i = 0; i < part.size(); ++i) part[i] = i;
+  auto root = [&](size_t i) {
+    while (part[i] != i) i = part[i] = part[part[i]];
+    return i;
+  };
+  auto join = [&](size_t a, size_t b) { part[root(a)] = root(b); };
+  std::unordered_map<glm::vec3, size_t, SamePlace> first_at;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    auto [it, added] = first_at.try_emplace(vertices[i].position, i);
+    if (!added) join(i, it->second);
+  }
+  for (size_t k = 0; k + 2 < corners; k += 3) {
+    join(vertex_of(k + 1), vertex_of(k));
+    join(vertex_of(k + 2), vertex_of(k));
+  }
+  std::unordered_map<size_t, std::pair<glm::vec3, glm::vec3>> bounds;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const glm::vec3 p = vertices[i].position;
+    auto [it, added] = bounds.try_emplace(root(i), p, p);
+    it->second.first = glm::min(it->second.first, p);
+    it->second.second = glm::max(it->second.second, p);
+  }
+  auto small = [&](size_t i) {
+    const auto& [low, high] = bounds.at(root(i));
+    float sides[3] = {high.x - low.x, high.y - low.y, high.z - low.z};
+    std::sort(sides, sides + 3);
+    return sides[1] < size;
+  };
+  MeshData kept;
+  std::unordered_map<size_t, uint32_t> renumbered;
+  for (size_t k = 0; k + 2 < corners; k += 3) {
+    if (small(vertex_of(k))) continue;
+    for (size_t c = 0; c < 3; ++c) {
+      const size_t i = vertex_of(k + c);
+      auto [it, added] = renumbered.try_emplace(i, uint32_t(kept.vertices.size()));
+      if (added) kept.vertices.push_back(vertices[i]);
+      kept.indices.push_back(it->second);
+    }
+  }
+  return kept;
 }
 
 }  // namespace ls

@@ -55,6 +55,12 @@ class MeshData {
   // it is stored, and shaded, once.
   std::vector<MeshData> Pieces(float side) const;
 
+  // A stand-in for the distance: the mesh without its small parts. A part
+  // is the triangles joined through corners in the same place (a box, a
+  // pane, a blade of grass), and it is small when the middle one of its
+  // bounds' three sides is under `size`: a sill or a post, not a pane.
+  MeshData WithoutPartsUnder(float size) const;
+
   size_t triangleCount() const {
     return indices.empty() ? vertices.size() / 3 : indices.size() / 3;
   }

@@ -320,10 +320,25 @@ void AddPiece(ls::SceneObject& parent, std::shared_ptr<ls::MeshData> mesh,
 }
 
 // A mesh drawn as square pieces, children of `parent`, so that the renderer
-// leaves out those out of view.
+// leaves out those out of view. Far off, each piece leaves out what is too
+// thin to show: sills, planks and blades of grass first, then posts,
+// trunks and sandbags, from where they would span a couple of pixels.
 void AddPieces(ls::SceneObject& parent, const ls::MeshData& mesh) {
-  for (ls::MeshData& piece : mesh.Pieces(48.0f))
-    AddPiece(parent, std::make_shared<ls::MeshData>(std::move(piece)));
+  // Pixels a metre spans one metre away in a 60° view 720 pixels high.
+  constexpr float kPixelsPerMetre = 623.5f, kPartPixels = 2.5f;
+  for (ls::MeshData& piece : mesh.Pieces(48.0f)) {
+    std::vector<ls::MeshShape::Coarser> coarser;
+    size_t triangles = piece.triangleCount();
+    for (float size : {0.3f, 0.7f}) {
+      auto lighter = std::make_shared<ls::MeshData>(piece.WithoutPartsUnder(size));
+      // A stand-in that spares little is not worth its memory.
+      if (lighter->triangleCount() * 10 > triangles * 9) continue;
+      triangles = lighter->triangleCount();
+      coarser.push_back({std::move(lighter), size * kPixelsPerMetre / kPartPixels});
+      if (triangles == 0) break;  // all of it thin: grass
+    }
+    AddPiece(parent, std::make_shared<ls::MeshData>(std::move(piece)), std::move(coarser));
+  }
 }
 
 }  // namespace

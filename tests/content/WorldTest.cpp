@@ -67,14 +67,24 @@ TEST_F(WorldTest, TheFieldIsLevelAndItsLinesOfFireAreClear) {
       const content::DayLevel& level = mode.mission.levels[i];
       const content::BuiltPlace built = Build(level, mode.places[i]);
       EXPECT_GT(built.solids, 0) << "cover and trees block";
-      size_t triangles = 0;
-      for (int c = 0; c < built.scenery->transform().childCount(); ++c)
-        triangles += built.scenery->transform()
-                         .GetChild(c)
-                         ->object()
-                         .GetComponent<ls::MeshShape>()
-                         ->mesh->triangleCount();
+      // Far off, the pieces leave out what is too thin to show, each
+      // stand-in lighter than the last.
+      size_t triangles = 0, farthest = 0;
+      for (int c = 0; c < built.scenery->transform().childCount(); ++c) {
+        const auto* shape =
+            built.scenery->transform().GetChild(c)->object().GetComponent<ls::MeshShape>();
+        size_t shown = shape->mesh->triangleCount();
+        triangles += shown;
+        float from = 0.0f;
+        for (const ls::MeshShape::Coarser& level : shape->coarser) {
+          EXPECT_GT(level.from, from);
+          EXPECT_LT(level.mesh->triangleCount(), shown);
+          from = level.from, shown = level.mesh->triangleCount();
+        }
+        farthest += shown;
+      }
       EXPECT_GT(triangles, 1000u) << "buildings, cover and trees";
+      EXPECT_LT(farthest * 10, triangles * 8) << "a fifth and more is too thin to show far off";
       std::vector<glm::vec3> standing = level.enemies;
       standing.push_back(level.playerStart);
       standing.push_back(level.goal);
