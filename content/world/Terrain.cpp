@@ -239,7 +239,7 @@ ls::MeshData GroundLevel(const Terrain& terrain, int i0, int i1, int j0, int j1,
 std::vector<GroundPiece> GroundPieces(const Terrain& terrain, int cells) {
   // Pixels a metre spans one metre away in a 60° view 720 pixels high, and
   // the error, in pixels, a stand-in may show.
-  constexpr float kPixelsPerMetre = 623.5f, kTolerance = 3.0f;
+  constexpr float kPixelsPerMetre = 623.5f, kTolerance = 5.0f;
   // Nor does a stand-in come nearer than this, whatever its error.
   constexpr float kNearest[] = {0.0f, 35.0f, 80.0f};
   const ls::HeightGrid& grid = *terrain.grid;
