@@ -237,9 +237,8 @@ ls::MeshData GroundLevel(const Terrain& terrain, int i0, int i1, int j0, int j1,
 }  // namespace
 
 std::vector<GroundPiece> GroundPieces(const Terrain& terrain, int cells) {
-  // Pixels a metre spans one metre away in a 60° view 720 pixels high, and
-  // the error, in pixels, a stand-in may show.
-  constexpr float kPixelsPerMetre = 623.5f, kTolerance = 5.0f;
+  // The error, in pixels, a stand-in may show.
+  constexpr float kTolerance = 5.0f;
   // Nor does a stand-in come nearer than this, whatever its error.
   constexpr float kNearest[] = {0.0f, 35.0f, 80.0f};
   const ls::HeightGrid& grid = *terrain.grid;

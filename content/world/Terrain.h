@@ -37,11 +37,16 @@ Palette PaletteOf(PlaceKind kind);
 
 Terrain BuildTerrain(const LevelPlace& place, const Layout& layout);
 
+// Pixels a metre spans one metre away in a 60° view 720 pixels high: the
+// view the stand-ins for the distance are worked out for (the renderer
+// scales their distances to the view it draws).
+constexpr float kPixelsPerMetre = 623.5f;
+
 // The ground's mesh in square pieces of `cells` grid cells a side, so that
 // the pieces out of view need not be drawn, each with coarser stand-ins for
 // the distance: every second and every fourth corner inside, the rim kept
 // whole so that pieces of any two levels meet without a gap. A stand-in
-// takes over where its largest error spans under about three pixels.
+// takes over where its largest error spans under about five pixels.
 struct GroundPiece {
   std::shared_ptr<ls::MeshData> mesh;
   std::vector<ls::MeshShape::Coarser> coarser;

@@ -324,8 +324,7 @@ void AddPiece(ls::SceneObject& parent, std::shared_ptr<ls::MeshData> mesh,
 // thin to show: sills, planks and blades of grass first, then posts,
 // trunks and sandbags, from where they would span a couple of pixels.
 void AddPieces(ls::SceneObject& parent, const ls::MeshData& mesh) {
-  // Pixels a metre spans one metre away in a 60° view 720 pixels high.
-  constexpr float kPixelsPerMetre = 623.5f, kPartPixels = 2.5f;
+  constexpr float kPartPixels = 2.5f;
   for (ls::MeshData& piece : mesh.Pieces(48.0f)) {
     std::vector<ls::MeshShape::Coarser> coarser;
     size_t triangles = piece.triangleCount();
@@ -334,7 +333,7 @@ void AddPieces(ls::SceneObject& parent, const ls::MeshData& mesh) {
       // A stand-in that spares little is not worth its memory.
       if (lighter->triangleCount() * 10 > triangles * 9) continue;
       triangles = lighter->triangleCount();
-      coarser.push_back({std::move(lighter), size * kPixelsPerMetre / kPartPixels});
+      coarser.push_back({std::move(lighter), size * world::kPixelsPerMetre / kPartPixels});
       if (triangles == 0) break;  // all of it thin: grass
     }
     AddPiece(parent, std::make_shared<ls::MeshData>(std::move(piece)), std::move(coarser));
