@@ -10,7 +10,9 @@ command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
 rm -f scope.png scope.db scope.scn
 printf 'profile set Gun0 int 1\n' > scope.scn
 "$game" --headless --profile scope.db --script scope.scn || exit 1
+# The opening runs on game time, which a slow build (the sanitizers, a busy
+# machine) draws out: the clicks come well after it.
 xvfb-run -a -s '-screen 0 1280x720x24' sh -c "
-  '$game' --profile scope.db --scene GamePlay --level 0 --screenshot scope.png --seconds 14 &
-  sleep 10.5; xdotool mousemove 640 320 click 1; sleep 0.5; xdotool click 3; wait" || exit 1
+  '$game' --profile scope.db --scene GamePlay --level 0 --screenshot scope.png --seconds 20 &
+  sleep 16; xdotool mousemove 640 320 click 1; sleep 0.5; xdotool click 3; wait" || exit 1
 "$check" --scope scope.png
