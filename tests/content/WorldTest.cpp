@@ -76,10 +76,10 @@ TEST_F(WorldTest, TheFieldIsLevelAndItsLinesOfFireAreClear) {
         size_t shown = shape->mesh->triangleCount();
         triangles += shown;
         float from = 0.0f;
-        for (const ls::MeshShape::Coarser& level : shape->coarser) {
-          EXPECT_GT(level.from, from);
-          EXPECT_LT(level.mesh->triangleCount(), shown);
-          from = level.from, shown = level.mesh->triangleCount();
+        for (const ls::MeshShape::Coarser& stand_in : shape->coarser) {
+          EXPECT_GT(stand_in.from, from);
+          EXPECT_LT(stand_in.mesh->triangleCount(), shown);
+          from = stand_in.from, shown = stand_in.mesh->triangleCount();
         }
         farthest += shown;
       }
