@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <typeinfo>
 #include <vector>
@@ -32,7 +33,9 @@ constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1
 constexpr float kUnseenPixels = 0.5f;
 constexpr float kTinyPixels = 3.0f;
 constexpr float kFarPixels = 15.0f;
-// Triangles sent to GL between flushes of the scene.
+// Triangles sent to GL between flushes of the scene; fewer before the first,
+// so that the other cores start on the nearest pixels sooner.
+constexpr int kFirstFlushTriangles = 800;
 constexpr int kFlushTriangles = 2000;
 
 // Light is worked out at the corners and only the grain and the shadow at
@@ -236,12 +239,16 @@ std::vector<float> StarField(int count) {
   return v;
 }
 
-// Directions over the whole sphere, in bands from the zenith down.
+// Directions over the sky, in bands from the zenith down to a little below
+// the horizon. Lower down the dome would show only the horizon's colour the
+// view is cleared to, and the ground nearly always hides it: not drawing it
+// spares software GL a depth test at every pixel of the lower view.
 std::vector<float> DomeDirections() {
   std::vector<float> v;
-  const int bands = 12, segments = 32;
+  const float kBandEdges[] = {0, 15, 30, 45, 60, 75, 90, 96};  // degrees from the zenith
+  const int bands = int(std::size(kBandEdges)) - 1, segments = 32;
   auto at = [&](int b, int s) {
-    const float theta = float(M_PI) * float(b) / float(bands);
+    const float theta = glm::radians(kBandEdges[b]);
     const float phi = 2.0f * float(M_PI) * float(s) / float(segments);
     return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
                      std::sin(theta) * std::sin(phi));
@@ -873,6 +880,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   const float zoom = std::tan(glm::radians(std::clamp(frame.fieldOfView, 1.0f, 170.0f)) * 0.5f) /
                      std::tan(glm::radians(30.0f));
   int unsent = 0;  // triangles given since the last flush
+  int flush_at = kFirstFlushTriangles;
   for (const Drawn& drawn : drawn_) {
     const Item& item = *drawn.item;
     const Mesh* shown = MeshAt(item, drawn.distance, pixel_spread, zoom);
@@ -897,9 +905,10 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     // nearest part of the view early lets its pixels be shaded on the other
     // cores while the rest of the view is still being set up.
     unsent += mesh.count / 3;
-    if (unsent >= kFlushTriangles) {
+    if (unsent >= flush_at) {
       glFlush();
       unsent = 0;
+      flush_at = kFlushTriangles;
     }
   }
   glDisable(GL_CULL_FACE);
