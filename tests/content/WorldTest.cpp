@@ -21,8 +21,8 @@ namespace {
 // as their blocks would.
 bool InEnterableBlock(const content::DayLevel& level, glm::vec3 p) {
   for (const content::Block& b : level.scenery)
-    if (b.enterable && glm::all(glm::lessThanEqual(glm::abs(p - b.position),
-                                                   b.size * 0.5f + glm::vec3(0.05f))))
+    if (b.enterable &&
+        glm::all(glm::lessThanEqual(glm::abs(p - b.position), b.size * 0.5f + glm::vec3(0.05f))))
       return true;
   return false;
 }
