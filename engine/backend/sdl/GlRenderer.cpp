@@ -18,6 +18,7 @@
 #include "engine/MeshData.h"
 #include "engine/MeshShape.h"
 #include "engine/Time.h"
+#include "engine/backend/sdl/GlProgram.h"
 
 namespace ls {
 namespace {
@@ -389,38 +390,6 @@ std::vector<unsigned char> GrainTexels(int size) {
   return texels;
 }
 
-unsigned Compile(GLenum kind, const char* source, std::string* error) {
-  unsigned shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  int ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok && error->empty()) {
-    char log[1024];
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    *error = std::string("shader: ") + log;
-  }
-  return shader;
-}
-
-// A program of the two shaders, each after the version and `defines`.
-unsigned Link(const char* vertex, const char* fragment, std::string* error,
-              const std::string& defines = "") {
-  const std::string head = "#version 330 core\n" + defines;
-  unsigned vs = Compile(GL_VERTEX_SHADER, (head + vertex).c_str(), error);
-  unsigned fs = Compile(GL_FRAGMENT_SHADER, (head + fragment).c_str(), error);
-  unsigned program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  int linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (!linked && error->empty()) *error = "a shader program did not link";
-  return program;
-}
-
 int At(unsigned program, const char* name) {
   return glGetUniformLocation(program, name);
 }
@@ -487,16 +456,17 @@ GlRenderer::GlRenderer() {
   // lamps at every corner even when there are none, so days go without.
   const std::string grain =
       "const float kGrainTexelsPerMetre = " + std::to_string(kGrainSize * 0.3f) + ";\n";
-  program_ = Link(kVertex, kFragment, &error_, "#define LAMPS 0\n" + grain);
-  lampProgram_ = Link(kVertex, kFragment, &error_, "#define LAMPS 8\n" + grain);
-  depthProgram_ = Link(kDepthVertex, kDepthFragment, &error_);
+  program_ = LinkProgram(kVertex, kFragment, &error_, "#define LAMPS 0\n" + grain);
+  lampProgram_ = LinkProgram(kVertex, kFragment, &error_, "#define LAMPS 8\n" + grain);
+  depthProgram_ = LinkProgram(kDepthVertex, kDepthFragment, &error_);
   // The same for the sky: the stars' work is done only by night.
   for (int moon = 0; moon < 2; ++moon) {
     const std::string night = "#define MOON " + std::to_string(moon) + "\n" + kSkyCommon;
-    skyPrograms_[moon] = Link(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 0\n");
-    discPrograms_[moon] = Link(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 1\n");
+    skyPrograms_[moon] = LinkProgram(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 0\n");
+    discPrograms_[moon] =
+        LinkProgram(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 1\n");
   }
-  starProgram_ = Link(kStarVertex, kStarFragment, &error_, kSkyCommon);
+  starProgram_ = LinkProgram(kStarVertex, kStarFragment, &error_, kSkyCommon);
   auto primitive = [&](std::vector<float> vertices) {
     const std::vector<unsigned> indices = ShareCorners(vertices);
     return Upload(vertices, indices);

@@ -6,14 +6,23 @@
 
 #include <vector>
 
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+
 #include <imgui.h>
 
 extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data,
                               int stride);
 
 namespace ls {
+namespace {
+
+// The background list, drawn under the windows, holds what changes every
+// frame: the sights, the scope and the flash of a hit.
+int ChangingLists(const ImDrawData& data) {
+  return data.CmdListsCount > 0 && data.CmdLists[0] == ImGui::GetBackgroundDrawList() ? 1 : 0;
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height,
                                      std::string* error) {
@@ -50,16 +59,19 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   ImGui::GetStyle().WindowRounding = 6.0f;
   ImGui::GetIO().FontGlobalScale = 1.3f;
   ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
-  ImGui_ImplOpenGL3_Init("#version 330 core");
   // Made now, where the context is: a frame's start then needs no GL.
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  w->interface_ = std::make_unique<InterfaceRenderer>();
+  if (!w->interface_->error().empty()) {
+    *error = "the interface could not start: " + w->interface_->error();
+    return nullptr;
+  }
   w->ApplySwapInterval();
   return w;
 }
 
 Window::~Window() {
   if (!window_) return;
-  ImGui_ImplOpenGL3_Shutdown();
+  interface_.reset();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
   SDL_GL_DeleteContext(context_);
@@ -79,14 +91,13 @@ bool Window::Poll(const std::function<void(const SDL_Event&)>& handle) {
 }
 
 void Window::BeginFrame() {
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
 }
 
 void Window::EndFrame(const std::string& screenshot, bool* saved, bool shown) {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  interface_->Draw(*ImGui::GetDrawData(), ChangingLists(*ImGui::GetDrawData()));
   if (!screenshot.empty()) {
     const bool ok = SaveScreenshot(screenshot);
     if (saved) *saved = ok;
@@ -116,6 +127,7 @@ void Window::EndInterface(InterfaceFrame* frame) {
   frame->Clear();
   for (int i = 0; i < data->CmdListsCount; ++i)
     frame->lists_.push_back(data->CmdLists[i]->CloneOutput());
+  frame->changing_ = ChangingLists(*data);
   frame->vertices_ = data->TotalVtxCount;
   frame->indices_ = data->TotalIdxCount;
   frame->at_[0] = data->DisplayPos.x, frame->at_[1] = data->DisplayPos.y;
@@ -133,7 +145,7 @@ void Window::DrawInterface(const InterfaceFrame& frame) {
   data.DisplayPos = ImVec2(frame.at_[0], frame.at_[1]);
   data.DisplaySize = ImVec2(frame.size_[0], frame.size_[1]);
   data.FramebufferScale = ImVec2(frame.scale_[0], frame.scale_[1]);
-  ImGui_ImplOpenGL3_RenderDrawData(&data);
+  interface_->Draw(data, frame.changing_);
   unshown_ = true;
 }
 

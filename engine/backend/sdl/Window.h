@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/InterfaceRenderer.h"
+
 union SDL_Event;
 struct SDL_Window;
 struct ImDrawList;
@@ -29,6 +31,7 @@ class InterfaceFrame {
   friend class Window;
   std::vector<ImDrawList*> lists_;
   int vertices_ = 0, indices_ = 0;
+  int changing_ = 0;  // the leading lists that change every frame
   float at_[2] = {0, 0}, size_[2] = {0, 0}, scale_[2] = {1, 1};
 };
 
@@ -72,6 +75,9 @@ class Window {
   int height() const;
   // Whether the interface wants the mouse (a button under it).
   bool InterfaceHasMouse() const;
+  // How many times the interface's steady windows were drawn into the
+  // picture that is then laid over the view.
+  long interfacePictures() const { return interface_->redrawn(); }
   void SetMouseCaptured(bool captured);
   double Seconds() const;
 
@@ -85,6 +91,7 @@ class Window {
   int swapSet_ = -1;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<InterfaceRenderer> interface_;
 };
 
 }  // namespace ls
