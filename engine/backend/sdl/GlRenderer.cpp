@@ -630,7 +630,11 @@ const GlRenderer::Mesh& GlRenderer::Uploaded(const std::shared_ptr<const MeshDat
     if (indices.empty())  // the triangles in order
       for (unsigned i = 0; i < unsigned(data->vertices.size()); ++i) indices.push_back(i);
     FaceOutward(floats.data(), indices.data(), indices.size() / 3);
+    std::vector<glm::vec3> positions;
+    for (const MeshVertex& corner : data->vertices) positions.push_back(corner.position);
+    std::vector<Facing> facings = SortByFacing(positions, &indices);
     Built built{source, Upload(floats, indices)};
+    built.mesh.facings = std::move(facings);
     it = built_.insert_or_assign(data, std::move(built)).first;
   }
   return it->second.mesh;
@@ -849,6 +853,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   // A narrow view (the scope) shows far things as near ones.
   const float zoom = std::tan(glm::radians(std::clamp(frame.fieldOfView, 1.0f, 170.0f)) * 0.5f) /
                      std::tan(glm::radians(30.0f));
+  static const glm::mat4 kIdentity(1.0f);
   int unsent = 0;  // triangles given since the last flush
   int flush_at = kFirstFlushTriangles;
   for (const Drawn& drawn : drawn_) {
@@ -858,7 +863,6 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     const Mesh& mesh = *shown;
     glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
     // Built meshes stand where they were built: their normals need no turning.
-    static const glm::mat4 kIdentity(1.0f);
     const glm::mat3 normal_matrix = item.model == kIdentity
                                         ? glm::mat3(1.0f)
                                         : glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -867,14 +871,40 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
     glUniform3f(tint_at, item.shape->color.r, item.shape->color.g, item.shape->color.b);
     glBindVertexArray(mesh.vao);
-    if (mesh.indexed)
+    int sent = mesh.count;
+    if (!mesh.facings.empty()) {
+      // Only the triangles the eye may be in front of, found in the mesh's
+      // own space: software GL would set up the others only to cull them.
+      const glm::vec3 eye =
+          item.model == kIdentity ? from : glm::vec3(glm::inverse(item.model) * glm::vec4(from, 1));
+      runCounts_.clear();
+      runStarts_.clear();
+      sent = 0;
+      int end = -1;
+      for (const Facing& run : mesh.facings) {
+        const int seen = run.SeenFrom(eye);
+        if (seen == 0) continue;
+        if (run.first == end) {
+          runCounts_.back() += seen;
+        } else {
+          runCounts_.push_back(seen);
+          runStarts_.push_back(reinterpret_cast<const void*>(size_t(run.first) * sizeof(unsigned)));
+        }
+        end = run.first + seen;
+        sent += seen;
+      }
+      if (!runCounts_.empty())
+        glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runStarts_.data(),
+                            GLsizei(runCounts_.size()));
+    } else if (mesh.indexed) {
       glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
-    else
+    } else {
       glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+    }
     // Software GL shades pixels only once a batch is flushed: sending the
     // nearest part of the view early lets its pixels be shaded on the other
     // cores while the rest of the view is still being set up.
-    unsent += mesh.count / 3;
+    unsent += sent / 3;
     if (unsent >= flush_at) {
       glFlush();
       unsent = 0;

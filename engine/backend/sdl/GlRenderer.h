@@ -18,6 +18,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MeshShape.h"
+#include "engine/backend/sdl/Facing.h"
 
 namespace ls {
 
@@ -81,6 +82,7 @@ class GlRenderer {
     int count = 0;
     bool indexed = false;
     glm::vec3 low{0.0f}, high{0.0f};  // bounds, in the mesh's space
+    std::vector<Facing> facings;      // of a built mesh: its runs of triangles facing alike
   };
   struct Built {
     std::weak_ptr<const MeshData> source;
@@ -118,6 +120,11 @@ class GlRenderer {
   Mesh far_[5];   // the primitives with fewer corners, for those far off (none for a box)
   Mesh tiny_[5];  // and with fewest, for those a few pixels across
   std::unordered_map<const MeshData*, Built> built_;
+
+  // The runs of a mesh's triangles the eye may see, as GL takes them.
+  std::vector<int> runCounts_;
+  std::vector<const void*> runStarts_;
+
   Mesh sky_;    // the dome's directions
   Mesh disc_;   // the patch about the sun or the moon
   Mesh stars_;  // each star's direction and brightness
