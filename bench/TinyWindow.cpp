@@ -1,8 +1,12 @@
-// The yardstick for the game's frame: a window like the game's (SDL2,
-// OpenGL 3.3, Dear ImGui) drawing one rotating lit cube and one ImGui
-// window. `tiny_window N` draws N frames free-running and prints the
-// median frame time, measured as the game's --bench-frames measures it.
+// The yardstick for the game's frame: a trivial window like the game's
+// (SDL2, OpenGL 3.3 core, Dear ImGui with its own OpenGL backend) drawing
+// one rotating lit cube and one ImGui window. Nothing of the game's own
+// window or renderer is in it. `tiny_window N` draws N frames free-running
+// and prints the median frame time, measured as the game's --bench-frames
+// measures it.
 #include <epoxy/gl.h>
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-
-#include "engine/backend/sdl/Window.h"
 
 namespace {
 
@@ -48,13 +52,30 @@ unsigned Shader(GLenum kind, const char* source) {
 
 int main(int argc, char** argv) {
   const long frames = argc > 1 ? std::atol(argv[1]) : 300;
-  std::string error;
-  auto window = ls::Window::Open("tiny window", 1280, 720, &error);
-  if (!window) {
-    std::fprintf(stderr, "tiny_window: %s\n", error.c_str());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "tiny_window: no display: run under xvfb-run (%s)\n", SDL_GetError());
     return 2;
   }
-  window->SetFreeRunning(true);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_Window* window = SDL_CreateWindow("tiny window", SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_OPENGL);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    std::fprintf(stderr, "tiny_window: no OpenGL 3.3 window (%s)\n", SDL_GetError());
+    return 2;
+  }
+  SDL_GL_SetSwapInterval(0);
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;
+  ImGui_ImplSDL2_InitForOpenGL(window, context);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  auto seconds = [] {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+  };
   unsigned program = glCreateProgram();
   glAttachShader(program, Shader(GL_VERTEX_SHADER, kVertex));
   glAttachShader(program, Shader(GL_FRAGMENT_SHADER, kFragment));
@@ -83,13 +104,15 @@ int main(int argc, char** argv) {
 
   std::vector<double> times;
   for (long f = 0; f < frames; ++f) {
-    const double start = window->Seconds();
-    window->Poll([](const SDL_Event&) {});
-    window->BeginFrame();
+    const double start = seconds();
+    for (SDL_Event event; SDL_PollEvent(&event);) ImGui_ImplSDL2_ProcessEvent(&event);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
     ImGui::Begin("Yardstick");
     ImGui::Text("frame %ld", f);
     ImGui::End();
-    glViewport(0, 0, window->width(), window->height());
+    glViewport(0, 0, 1280, 720);
     glClearColor(0.3f, 0.4f, 0.5f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -106,9 +129,17 @@ int main(int argc, char** argv) {
     glBindVertexArray(vao);
     glDrawArrays(GL_TRIANGLES, 0, 36);
     glDisable(GL_DEPTH_TEST);
-    window->EndFrame("", nullptr);
-    times.push_back(window->Seconds() - start);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window);
+    times.push_back(seconds() - start);
   }
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
   std::sort(times.begin(), times.end());
   std::printf("median frame: %.3f ms over %zu frames\n", times[times.size() / 2] * 1000.0,
               times.size());
