@@ -37,7 +37,7 @@ constexpr float kFarPixels = 15.0f;
 // Triangles sent to GL between flushes of the scene; fewer before the first,
 // so that the other cores start on the nearest pixels sooner.
 constexpr int kFirstFlushTriangles = 800;
-constexpr int kFlushTriangles = 2000;
+constexpr int kFlushTriangles = 2800;
 
 // Light is worked out at the corners and only the grain and the shadow at
 // each pixel: software GL spends its time on pixels.
