@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/backend/sdl/GlProgram.h"
 
 namespace ls {
@@ -163,12 +166,9 @@ void InterfaceRenderer::Paint(const Lists& lists, const Buffers& buffers, int he
   glEnable(GL_SCISSOR_TEST);
   // ImGui's space, y down, from the display's top left corner.
   const float l = origin_.x, r = l + size_.x, t = origin_.y, b = t + size_.y;
-  const float projection[16] = {
-      2.0f / (r - l), 0.0f, 0.0f, 0.0f,  0.0f, 2.0f / (t - b),    0.0f,
-      0.0f,           0.0f, 0.0f, -1.0f, 0.0f, (r + l) / (l - r), (t + b) / (b - t),
-      0.0f,           1.0f};
+  const glm::mat4 projection = glm::ortho(l, r, b, t);
   glUseProgram(program_);
-  glUniformMatrix4fv(projectionAt_, 1, GL_FALSE, projection);
+  glUniformMatrix4fv(projectionAt_, 1, GL_FALSE, glm::value_ptr(projection));
   glActiveTexture(GL_TEXTURE0);
   const GLenum index_type = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (const Command& command : lists.commands) {
