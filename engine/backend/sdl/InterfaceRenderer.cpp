@@ -78,8 +78,8 @@ void InterfaceRenderer::Lists::Gather(const ImDrawData& data, int first, int end
 bool InterfaceRenderer::Lists::operator==(const Lists& other) const {
   return commands == other.commands && indices == other.indices &&
          corners.size() == other.corners.size() &&
-         std::memcmp(corners.data(), other.corners.data(), corners.size() * sizeof(ImDrawVert)) ==
-             0;
+         (corners.empty() || std::memcmp(corners.data(), other.corners.data(),
+                                         corners.size() * sizeof(ImDrawVert)) == 0);
 }
 
 void InterfaceRenderer::MakeBuffers(Buffers* to) {
