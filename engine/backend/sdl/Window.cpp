@@ -7,8 +7,9 @@
 #include <vector>
 
 #include <backends/imgui_impl_sdl.h>
-
 #include <imgui.h>
+
+#include "engine/backend/sdl/InterfaceRenderer.h"
 
 extern "C" int stbi_write_png(const char* filename, int w, int h, int comp, const void* data,
                               int stride);
@@ -167,6 +168,10 @@ int Window::height() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return h;
+}
+
+long Window::interfacePictures() const {
+  return interface_->redrawn();
 }
 
 bool Window::InterfaceHasMouse() const {

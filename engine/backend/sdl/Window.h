@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/InterfaceRenderer.h"
-
 union SDL_Event;
 struct SDL_Window;
 struct ImDrawList;
 
 namespace ls {
+
+class InterfaceRenderer;
 
 // A frame's interface, laid out and copied out of Dear ImGui, so that it can
 // be drawn on another thread while the next is laid out. Filled and emptied
@@ -77,7 +77,7 @@ class Window {
   bool InterfaceHasMouse() const;
   // How many times the interface's steady windows were drawn into the
   // picture that is then laid over the view.
-  long interfacePictures() const { return interface_->redrawn(); }
+  long interfacePictures() const;
   void SetMouseCaptured(bool captured);
   double Seconds() const;
 
