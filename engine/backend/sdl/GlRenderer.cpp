@@ -445,6 +445,12 @@ bool InView(const glm::mat4& view_projection, const GlRenderer::Item& item) {
   return true;
 }
 
+// How many pixels something `reach` metres across spans `distance` metres
+// from the eye, where a pixel spans `spread` metres one metre away.
+float PixelsAcross(float reach, float distance, float spread) {
+  return reach / std::max(distance * spread, 1e-6f);
+}
+
 void HashIn(size_t& key, size_t value) {
   key ^= value + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
 }
@@ -648,7 +654,7 @@ const GlRenderer::Mesh& GlRenderer::Uploaded(const std::shared_ptr<const MeshDat
 const GlRenderer::Mesh* GlRenderer::MeshAt(const Item& item, float distance, float spread,
                                            float zoom) {
   const float reach = Reach(item);
-  const float pixels = reach / std::max(distance * spread, 1e-6f);
+  const float pixels = PixelsAcross(reach, distance, spread);
   if (pixels < kUnseenPixels) return nullptr;
   if (item.shape->primitive != Primitive::Mesh) {
     const int p = int(item.shape->primitive);
@@ -788,13 +794,24 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
       glm::perspectiveLH_NO(glm::radians(frame.fieldOfView), float(width) / float(height),
                             frame.nearClip, std::max(frame.farClip, frame.nearClip + 0.01f));
   const glm::mat4 view_projection = projection * view;
+  const float pixel_spread =
+      2.0f * std::tan(glm::radians(frame.fieldOfView) * 0.5f) / float(height);
   // What is out of view is not drawn; the rest near to far, so that what
-  // stands in front hides the pixels behind it before they are shaded.
+  // stands in front hides the pixels behind it before they are shaded. The
+  // primitives a few pixels across (enemies across the valley, their kit)
+  // come last: drawn among the world's pieces, which share one placement
+  // and colour, each would change those twice over, and it hides little.
   drawn_.clear();
-  for (const Item& item : items_)
-    if (InView(view_projection, item)) drawn_.push_back({&item, glm::distance(Center(item), from)});
-  std::sort(drawn_.begin(), drawn_.end(),
-            [](const Drawn& a, const Drawn& b) { return a.distance < b.distance; });
+  for (const Item& item : items_) {
+    if (!InView(view_projection, item)) continue;
+    const float distance = glm::distance(Center(item), from);
+    const bool small = item.shape->primitive != Primitive::Mesh &&
+                       PixelsAcross(Reach(item), distance, pixel_spread) < kFarPixels;
+    drawn_.push_back({&item, distance, small});
+  }
+  std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
+    return a.small != b.small ? b.small : a.distance < b.distance;
+  });
   const int lamp_count = std::min(int(frame.lamps.size()), kMaxLamps);
   glm::vec4 lamp_places[kMaxLamps];
   glm::vec3 lamp_colors[kMaxLamps];
@@ -826,8 +843,6 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   const float fog_end =
       lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, frame.farClip) : frame.farClip;
   glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
-  const float pixel_spread =
-      2.0f * std::tan(glm::radians(frame.fieldOfView) * 0.5f) / float(height);
   glUniform1f(At(lit_, "pixelSpread"), pixel_spread);
   glUniform1f(At(lit_, "ambient"), lighting.ambient);
   glUniform1f(At(lit_, "sunStrength"), lighting.sunStrength);

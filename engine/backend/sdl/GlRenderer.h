@@ -98,6 +98,7 @@ class GlRenderer {
   struct Drawn {
     const Item* item;
     float distance;  // from the eye
+    bool small;      // a primitive a few pixels across
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
   static Mesh SkyPoints(const std::vector<float>& points, int floats, unsigned usage);
