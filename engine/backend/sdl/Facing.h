@@ -27,8 +27,8 @@ struct Facing {
 // `positions`) into runs that face alike and returns the runs. Triangles
 // whose way is shared by too few to be worth a test come first, as one run
 // facing every way; then those facing up, those facing sideways round the
-// compass, and those facing down, each run sorted as above. A triangle faces the side its corners
-// wind anticlockwise about, as seen from there.
+// compass, and those facing down, each run sorted as above. A triangle
+// faces the side its corners wind anticlockwise about, as seen from there.
 std::vector<Facing> SortByFacing(const std::vector<glm::vec3>& positions,
                                  std::vector<unsigned>* indices);
 
