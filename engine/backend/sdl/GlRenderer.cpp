@@ -933,8 +933,9 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
-  // The rest of the view is shaded while the interface is laid out.
-  glFlush();
+  // No flush here: software GL is still shading the batches sent before,
+  // and the rest of the view goes with the interface when the frame is
+  // shown. Every batch ends with the cores waiting for the slowest of them.
 }
 
 // The shadow map covers every caster, seen along the sun's light. It is
