@@ -39,3 +39,37 @@ unsigned LinkProgram(const char* vertex, const char* fragment, std::string* erro
 }
 
 }  // namespace ls
+
+namespace ls {
+
+DrawnTexture::DrawnTexture() {
+  glGenTextures(1, &drawn_);
+  sampled_ = drawn_;
+  if (epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image"))
+    glGenTextures(1, &sampled_);
+}
+
+DrawnTexture::~DrawnTexture() {
+  if (sampled_ != drawn_) glDeleteTextures(1, &sampled_);
+  glDeleteTextures(1, &drawn_);
+}
+
+void DrawnTexture::Allocate(int internal_format, int width, int height, unsigned format,
+                            unsigned type) {
+  for (unsigned texture : {drawn_, sampled_}) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, internal_format, width, height, 0, format, type, nullptr);
+    // One level: the copy is complete for sampling without mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  width_ = width, height_ = height;
+}
+
+void DrawnTexture::Copy() {
+  if (sampled_ == drawn_ || width_ <= 0 || height_ <= 0) return;
+  glCopyImageSubData(drawn_, GL_TEXTURE_2D, 0, 0, 0, 0, sampled_, GL_TEXTURE_2D, 0, 0, 0, 0,
+                     width_, height_, 1);
+}
+
+}  // namespace ls

@@ -390,6 +390,20 @@ std::vector<unsigned char> GrainTexels(int size) {
   return texels;
 }
 
+// The next mipmap level of a square one-channel level `size` texels across:
+// each texel the mean of the four it covers.
+std::vector<unsigned char> HalfLevel(const std::vector<unsigned char>& level, int size) {
+  const int half = size / 2;
+  std::vector<unsigned char> next(size_t(half) * size_t(half));
+  auto at = [&](int x, int y) { return int(level[size_t(y) * size_t(size) + size_t(x)]); };
+  for (int y = 0; y < half; ++y)
+    for (int x = 0; x < half; ++x)
+      next[size_t(y) * size_t(half) + size_t(x)] = (unsigned char)(
+          (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+           at(2 * x + 1, 2 * y + 1) + 2) / 4);
+  return next;
+}
+
 int At(unsigned program, const char* name) {
   return glGetUniformLocation(program, name);
 }
@@ -493,13 +507,17 @@ GlRenderer::GlRenderer() {
   disc_ = SkyPoints(std::vector<float>(18, 0.0f), 3, GL_STREAM_DRAW);
   stars_ = SkyPoints(StarField(600), 4, GL_STATIC_DRAW);
 
-  const std::vector<unsigned char> grain_texels = GrainTexels(kGrainSize);
+  // Each smaller level from the one above, here rather than by GL, which
+  // would draw them: see DrawnTexture for what a texture GL has drawn into
+  // costs software GL each time it is bound.
   glGenTextures(1, &detailTexture_);
   glBindTexture(GL_TEXTURE_2D, detailTexture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kGrainSize, kGrainSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-               grain_texels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  std::vector<unsigned char> level = GrainTexels(kGrainSize);
+  for (int size = kGrainSize, at = 0; size >= 1; size /= 2, ++at) {
+    glTexImage2D(GL_TEXTURE_2D, at, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, level.data());
+    level = HalfLevel(level, size);
+  }
   // Shrunk (far off) the nearest texel of a level is as good as four, and
   // cheaper for software GL; near surfaces still blend four.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
@@ -509,10 +527,9 @@ GlRenderer::GlRenderer() {
 
   // The sun's shadow map: depth compared in the lookup (one texel: a
   // filtered test costs software GL four), and all lit beyond its edges.
-  glGenTextures(1, &shadowTexture_);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  shadowMap_.Allocate(GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, GL_DEPTH_COMPONENT,
+                      GL_UNSIGNED_INT);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.sampled());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
@@ -524,7 +541,8 @@ GlRenderer::GlRenderer() {
   glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &shadowFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.drawn(),
+                         0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && error_.empty())
@@ -560,7 +578,6 @@ GlRenderer::~GlRenderer() {
   release(disc_);
   release(stars_);
   glDeleteTextures(1, &detailTexture_);
-  glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteProgram(program_);
   glDeleteProgram(lampProgram_);
@@ -856,7 +873,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, detailTexture_);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.sampled());
   glActiveTexture(GL_TEXTURE0);
   // Primitives have no colours of their own: white, a little grain, no glow.
   glVertexAttrib3f(2, 1, 1, 1);
@@ -998,6 +1015,7 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  shadowMap_.Copy();
 }
 
 // The sky where nothing stands: its colours from the horizon up, the sun's

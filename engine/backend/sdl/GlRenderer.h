@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/MeshShape.h"
 #include "engine/backend/sdl/Facing.h"
+#include "engine/backend/sdl/GlProgram.h"
 
 namespace ls {
 
@@ -130,7 +131,8 @@ class GlRenderer {
   Mesh disc_;   // the patch about the sun or the moon
   Mesh stars_;  // each star's direction and brightness
   unsigned detailTexture_ = 0;
-  unsigned shadowTexture_ = 0, shadowFramebuffer_ = 0;
+  DrawnTexture shadowMap_;  // the sun's, drawn into by shadowFramebuffer_
+  unsigned shadowFramebuffer_ = 0;
   int shadowSize_ = 2048;
   size_t shadowKey_ = 0;  // what the shadow map holds: its casters and the sun
   glm::mat4 shadowMatrix_{1.0f};

@@ -139,7 +139,6 @@ InterfaceRenderer::InterfaceRenderer() {
 InterfaceRenderer::~InterfaceRenderer() {
   ImGui::GetIO().Fonts->SetTexID(ImTextureID{});
   glDeleteTextures(1, &font_);
-  glDeleteTextures(1, &picture_);
   glDeleteFramebuffers(1, &pictureFramebuffer_);
   for (const Buffers* b : {&straightBuffers_, &pictureBuffers_}) {
     glDeleteBuffers(1, &b->vbo);
@@ -239,7 +238,7 @@ void InterfaceRenderer::Cover(int width, int height) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(overProgram_);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, picture_);
+  glBindTexture(GL_TEXTURE_2D, picture_.sampled());
   glBindVertexArray(overVao_);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(rectangles_.size() / 2));
 }
@@ -271,6 +270,7 @@ void InterfaceRenderer::Draw(const ImDrawData& data, int changing) {
     Paint(last_, pictureBuffers_, height);
     FindCover(last_, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    picture_.Copy();
     pictureHolds_ = true;
     ++redrawn_;
   }
@@ -289,16 +289,14 @@ void InterfaceRenderer::Draw(const ImDrawData& data, int changing) {
 bool InterfaceRenderer::MakePicture(int width, int height) {
   if (noPicture_) return false;
   if (width == pictureWidth_ && height == pictureHeight_) return true;
-  if (!picture_) {
-    glGenTextures(1, &picture_);
-    glGenFramebuffers(1, &pictureFramebuffer_);
-  }
-  glBindTexture(GL_TEXTURE_2D, picture_);
+  if (!pictureFramebuffer_) glGenFramebuffers(1, &pictureFramebuffer_);
+  picture_.Allocate(GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE);
+  glBindTexture(GL_TEXTURE_2D, picture_.sampled());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.drawn(),
+                         0);
   noPicture_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   pictureWidth_ = width, pictureHeight_ = height;

@@ -16,6 +16,8 @@
 
 #include <imgui.h>
 
+#include "engine/backend/sdl/GlProgram.h"
+
 namespace ls {
 
 class InterfaceRenderer {
@@ -66,7 +68,8 @@ class InterfaceRenderer {
   int projectionAt_ = -1;
   Buffers straightBuffers_, pictureBuffers_;
   unsigned overProgram_ = 0, overVao_ = 0, overVbo_ = 0;
-  unsigned picture_ = 0, pictureFramebuffer_ = 0;
+  DrawnTexture picture_;
+  unsigned pictureFramebuffer_ = 0;
   int pictureWidth_ = 0, pictureHeight_ = 0;
   bool noPicture_ = false;     // its framebuffer would not build
   bool pictureHolds_ = false;  // the picture shows last_
