@@ -30,16 +30,18 @@ DrawThread::~DrawThread() {
 
 void DrawThread::Hand() {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return handed_ < 0 && !drawing_; });
+  changed_.wait(lock, [this] { return handed_ < 0; });
   handed_ = filling_;
+  // The next to fill: neither the one waiting nor the one being drawn.
+  for (int i = 0; i < kFrames; ++i)
+    if (i != handed_ && i != drawn_) filling_ = i;
   lock.unlock();
   changed_.notify_all();
-  filling_ = 1 - filling_;
 }
 
 bool DrawThread::Finish() {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return handed_ < 0 && !drawing_; });
+  changed_.wait(lock, [this] { return handed_ < 0 && drawn_ < 0; });
   return saved_;
 }
 
@@ -58,15 +60,16 @@ void DrawThread::Run() {
     changed_.wait(lock, [this] { return handed_ >= 0 || quit_; });
     if (handed_ < 0) break;  // quitting, with nothing left to draw
     const Frame& frame = frames_[handed_];
+    drawn_ = handed_;
     handed_ = -1;
-    drawing_ = true;
     lock.unlock();
+    changed_.notify_all();  // the next frame may wait its turn now
     renderer_.Submit(frame.scene, frame.width, frame.height);
     window_.DrawInterface(frame.interface);
     const bool saved = frame.screenshot.empty() || window_.SaveScreenshot(frame.screenshot);
     window_.Present();
     lock.lock();
-    drawing_ = false;
+    drawn_ = -1;
     saved_ = saved;
     lock.unlock();
     changed_.notify_all();

@@ -1,8 +1,10 @@
 #pragma once
 // Draws and shows the game's frames on a thread of its own, which holds the
 // window's GL context while it runs: the engine works out and lays out the
-// next frame while software GL draws the last. The caller fills next(),
-// hands it over, and fills the other while that is drawn.
+// next frame while software GL draws the last. The caller fills next() and
+// hands it over, and fills another while that is drawn; one handed frame
+// waits its turn, so that the drawing thread goes straight on from one
+// frame to the next.
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -33,7 +35,7 @@ class DrawThread {
   bool ok() const { return ok_; }
   // The frame to fill: not the one being drawn.
   Frame& next() { return frames_[filling_]; }
-  // Hands next() over, once the frame before is drawn and shown.
+  // Hands next() over, once the frame handed before is being drawn.
   void Hand();
   // Waits until the frame handed over is drawn and shown: whether its
   // screenshot, if it asked for one, was written.
@@ -44,14 +46,15 @@ class DrawThread {
 
   Window& window_;
   GlRenderer& renderer_;
-  Frame frames_[2];
+  static constexpr int kFrames = 3;  // one filled, one waiting, one drawn
+  Frame frames_[kFrames];
   int filling_ = 0;
   bool ok_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool started_ = false;  // the thread has tried for the context
   int handed_ = -1;       // the frame to draw next, if any
-  bool drawing_ = false;  // one is being drawn
+  int drawn_ = -1;        // the frame being drawn, if any
   bool saved_ = true;
   bool quit_ = false;
   std::thread thread_;
