@@ -68,8 +68,8 @@ void DrawnTexture::Allocate(int internal_format, int width, int height, unsigned
 
 void DrawnTexture::Copy() {
   if (sampled_ == drawn_ || width_ <= 0 || height_ <= 0) return;
-  glCopyImageSubData(drawn_, GL_TEXTURE_2D, 0, 0, 0, 0, sampled_, GL_TEXTURE_2D, 0, 0, 0, 0,
-                     width_, height_, 1);
+  glCopyImageSubData(drawn_, GL_TEXTURE_2D, 0, 0, 0, 0, sampled_, GL_TEXTURE_2D, 0, 0, 0, 0, width_,
+                     height_, 1);
 }
 
 }  // namespace ls

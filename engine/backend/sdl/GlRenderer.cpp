@@ -398,9 +398,10 @@ std::vector<unsigned char> HalfLevel(const std::vector<unsigned char>& level, in
   auto at = [&](int x, int y) { return int(level[size_t(y) * size_t(size) + size_t(x)]); };
   for (int y = 0; y < half; ++y)
     for (int x = 0; x < half; ++x)
-      next[size_t(y) * size_t(half) + size_t(x)] = (unsigned char)(
-          (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
-           at(2 * x + 1, 2 * y + 1) + 2) / 4);
+      next[size_t(y) * size_t(half) + size_t(x)] =
+          (unsigned char)((at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) +
+                           at(2 * x + 1, 2 * y + 1) + 2) /
+                          4);
   return next;
 }
 
@@ -541,8 +542,7 @@ GlRenderer::GlRenderer() {
   glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &shadowFramebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.drawn(),
-                         0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_.drawn(), 0);
   glDrawBuffer(GL_NONE);
   glReadBuffer(GL_NONE);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && error_.empty())
