@@ -14,6 +14,7 @@
 #include <imgui.h>
 
 #include "engine/backend/sdl/Window.h"
+#include "tests/window/WindowCheck.h"
 
 namespace {
 
@@ -53,24 +54,14 @@ int Largest(const Pixels& a, const Pixels& b) {
   return largest;
 }
 
-int failures = 0;
-
-void Expect(bool ok, const std::string& what) {
-  if (ok) return;
-  std::printf("FAIL: %s\n", what.c_str());
-  ++failures;
-}
-
 }  // namespace
 
+using window_check::Expect;
+using window_check::failures;
+
 int main() {
-  std::string error;
-  auto window = ls::Window::Open("interface picture", kWidth, kHeight, &error);
-  if (!window) {
-    std::printf("interface_picture: %s\n", error.c_str());
-    return 2;
-  }
-  window->SetFreeRunning(true);
+  auto window = window_check::Open("interface_picture", kWidth, kHeight);
+  if (!window) return 2;
   // The window settles in its first frames; then it is the same each frame.
   for (int i = 0; i < 3; ++i) DrawFrame(*window, "Time left 07 : 45");
   const long painted = window->interfacePictures();

@@ -16,6 +16,7 @@
 #include "engine/MeshData.h"
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/Window.h"
+#include "tests/window/WindowCheck.h"
 
 namespace {
 
@@ -87,23 +88,14 @@ size_t Count(const std::vector<bool>& v) {
   return n;
 }
 
-int failures = 0;
-
-void Expect(bool ok, const std::string& what) {
-  if (ok) return;
-  std::printf("FAIL: %s\n", what.c_str());
-  ++failures;
-}
-
 }  // namespace
 
+using window_check::Expect;
+using window_check::failures;
+
 int main() {
-  std::string error;
-  auto window = ls::Window::Open("shadow seen", kWidth, kHeight, &error);
-  if (!window) {
-    std::printf("shadow_seen: %s\n", error.c_str());
-    return 2;
-  }
+  auto window = window_check::Open("shadow_seen", kWidth, kHeight);
+  if (!window) return 2;
   ls::GlRenderer renderer;
   if (!renderer.ok()) {
     std::printf("shadow_seen: %s\n", renderer.error().c_str());
