@@ -38,10 +38,6 @@ unsigned LinkProgram(const char* vertex, const char* fragment, std::string* erro
   return program;
 }
 
-}  // namespace ls
-
-namespace ls {
-
 DrawnTexture::DrawnTexture() {
   glGenTextures(1, &drawn_);
   sampled_ = drawn_;
