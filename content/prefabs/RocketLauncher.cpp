@@ -11,6 +11,7 @@ namespace {
 constexpr glm::vec4 kOlive{0.3f, 0.34f, 0.2f, 1};
 constexpr glm::vec4 kDark{0.12f, 0.13f, 0.1f, 1};
 constexpr glm::vec4 kSkin{0.8f, 0.6f, 0.45f, 1};
+constexpr glm::vec4 kSleeve{0.2f, 0.3f, 0.2f, 1};  // the body's olive, as on the other weapons
 
 glm::quat Pitch(float degrees) {
   return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
@@ -46,14 +47,25 @@ void Tube(ls::SceneObject& model, fps::Weapon& weapon) {
   weapon.muzzleFlash = &flash;
 }
 
+// A forearm reaching forward to a grip, as the arms in view hold the other
+// weapons: the olive sleeve, and the fist at its front end.
+void Forearm(ls::SceneObject& arms, const char* name, glm::vec3 at, float length, float width,
+             glm::quat turn) {
+  ls::SceneObject& arm = arms.CreateChild(name);
+  arm.transform().localPosition = at;
+  arm.transform().localRotation = turn;
+  Shape(arm, "Sleeve", ls::Primitive::Capsule, {0, 0, -0.03f}, {width, length, width}, kSleeve)
+      .transform()
+      .localRotation = Pitch(90.0f);
+  Shape(arm, "Fist", ls::Primitive::Box, {0, 0, length * 0.5f}, {width * 0.9f, width * 1.2f, width},
+        kSkin);
+}
+
 void Arms(ls::SceneObject& slot) {
   ls::SceneObject& arms = slot.CreateChild("Arms");
-  Shape(arms, "Right", ls::Primitive::Box, {0.26f, -0.4f, 0.28f}, {0.06f, 0.06f, 0.28f}, kSkin)
-      .transform()
-      .localRotation = Pitch(-25.0f);
-  Shape(arms, "Left", ls::Primitive::Box, {0.16f, -0.38f, 0.58f}, {0.07f, 0.07f, 0.3f}, kSkin)
-      .transform()
-      .localRotation = glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0)) * Pitch(-15.0f);
+  Forearm(arms, "Right", {0.26f, -0.4f, 0.28f}, 0.28f, 0.06f, Pitch(-25.0f));
+  Forearm(arms, "Left", {0.16f, -0.38f, 0.58f}, 0.3f, 0.065f,
+          glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0)) * Pitch(-15.0f));
 }
 
 }  // namespace
