@@ -25,6 +25,10 @@ namespace {
 
 // Every vertex: position, normal, colour, grain and glow (MeshVertex).
 constexpr int kFloatsPerVertex = 11;
+// Where a primitive drawn many times at once finds each instance's placement
+// (four columns) and colour.
+constexpr int kInstanceModel = 5, kInstanceTint = 9;
+constexpr int kFloatsPerInstance = 16 + 3;
 static_assert(sizeof(MeshVertex) == kFloatsPerVertex * sizeof(float));
 constexpr int kMaxLamps = 8;
 constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1 / 0.3 m
@@ -48,10 +52,17 @@ layout(location = 2) in vec3 vertexColor;
 layout(location = 3) in float detail;
 layout(location = 4) in float glow;
 uniform mat4 viewProjection;
+#if MANY
+// Many small primitives of one shape in one draw, each with its own
+// placement and colour.
+layout(location = 5) in mat4 instanceModel;
+layout(location = 9) in vec3 instanceTint;
+#else
 uniform mat4 model;
 uniform mat3 normalMatrix;
-uniform mat4 shadowMatrix;
 uniform vec3 tint;
+#endif
+uniform mat4 shadowMatrix;
 uniform vec3 toLight;
 uniform vec3 sunColor;
 uniform float sunStrength;
@@ -73,6 +84,11 @@ out vec4 sunAndGrain;
 out vec4 shadowCoord;
 out vec2 grainAt;
 void main() {
+#if MANY
+  mat4 model = instanceModel;
+  mat3 normalMatrix = transpose(inverse(mat3(instanceModel)));
+  vec3 tint = instanceTint;
+#endif
   vec4 world = model * vec4(position, 1.0);
   vec3 n = normalize(normalMatrix * normal);
   vec3 a = abs(n);
@@ -477,8 +493,12 @@ GlRenderer::GlRenderer() {
   // lamps at every corner even when there are none, so days go without.
   const std::string grain =
       "const float kGrainTexelsPerMetre = " + std::to_string(kGrainSize * 0.3f) + ";\n";
-  program_ = LinkProgram(kVertex, kFragment, &error_, "#define LAMPS 0\n" + grain);
-  lampProgram_ = LinkProgram(kVertex, kFragment, &error_, "#define LAMPS 8\n" + grain);
+  for (int lamps = 0; lamps < 2; ++lamps)
+    for (int many = 0; many < 2; ++many)
+      programs_[lamps][many] =
+          LinkProgram(kVertex, kFragment, &error_,
+                      std::string("#define LAMPS ") + (lamps ? "8" : "0") + "\n#define MANY " +
+                          std::to_string(many) + "\n" + grain);
   depthProgram_ = LinkProgram(kDepthVertex, kDepthFragment, &error_);
   // The same for the sky: the stars' work is done only by night.
   for (int moon = 0; moon < 2; ++moon) {
@@ -488,9 +508,23 @@ GlRenderer::GlRenderer() {
         LinkProgram(kSkyVertex, kSkyFragment, &error_, night + "#define DISC 1\n");
   }
   starProgram_ = LinkProgram(kStarVertex, kStarFragment, &error_, kSkyCommon);
+  // Each primitive also as many at once: the same corners, and each
+  // instance's placement and colour from instances_.
+  glGenBuffers(1, &instances_);
   auto primitive = [&](std::vector<float> vertices) {
     const std::vector<unsigned> indices = ShareCorners(vertices);
-    return Upload(vertices, indices);
+    Mesh m = Upload(vertices, indices);
+    glGenVertexArrays(1, &m.manyVao);
+    glBindVertexArray(m.manyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    Attributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+    for (int attribute = kInstanceModel; attribute <= kInstanceTint; ++attribute) {
+      glEnableVertexAttribArray(GLuint(attribute));
+      glVertexAttribDivisor(GLuint(attribute), 1);
+    }
+    glBindVertexArray(0);
+    return m;
   };
   meshes_[int(Primitive::Box)] = primitive(BoxVertices());
   meshes_[int(Primitive::Sphere)] = primitive(SphereVertices(12, 18));
@@ -549,7 +583,7 @@ GlRenderer::GlRenderer() {
     error_ = "the shadow map's framebuffer is incomplete";
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-  for (unsigned program : {program_, lampProgram_}) {
+  for (unsigned program : {programs_[0][0], programs_[0][1], programs_[1][0], programs_[1][1]}) {
     glUseProgram(program);
     glUniform1i(At(program, "detailMap"), 0);
     glUniform1i(At(program, "shadowMap"), 1);
@@ -568,6 +602,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m.vbo);
     glDeleteBuffers(1, &m.ebo);
     glDeleteVertexArrays(1, &m.vao);
+    glDeleteVertexArrays(1, &m.manyVao);
   };
   release(rainLines_);
   for (Mesh& m : meshes_) release(m);
@@ -579,8 +614,9 @@ GlRenderer::~GlRenderer() {
   release(stars_);
   glDeleteTextures(1, &detailTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
-  glDeleteProgram(program_);
-  glDeleteProgram(lampProgram_);
+  glDeleteBuffers(1, &instances_);
+  for (auto& lamps : programs_)
+    for (unsigned program : lamps) glDeleteProgram(program);
   glDeleteProgram(depthProgram_);
   for (unsigned program :
        {skyPrograms_[0], skyPrograms_[1], discPrograms_[0], discPrograms_[1], starProgram_})
@@ -813,21 +849,28 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   const glm::mat4 view_projection = projection * view;
   const float pixel_spread =
       2.0f * std::tan(glm::radians(frame.fieldOfView) * 0.5f) / float(height);
-  // What is out of view is not drawn; the rest near to far, so that what
-  // stands in front hides the pixels behind it before they are shaded. The
-  // primitives a few pixels across (enemies across the valley, their kit)
-  // come last: drawn among the world's pieces, which share one placement
-  // and colour, each would change those twice over, and it hides little.
+  // A narrow view (the scope) shows far things as near ones.
+  const float zoom = std::tan(glm::radians(std::clamp(frame.fieldOfView, 1.0f, 170.0f)) * 0.5f) /
+                     std::tan(glm::radians(30.0f));
+  // What is out of view or too small to see is not drawn; the rest near to
+  // far, so that what stands in front hides the pixels behind it before
+  // they are shaded. The primitives a few pixels across (enemies across the
+  // valley, their kit) come last, those of one shape together: they hide
+  // little, and software GL takes each draw's placement and colour at a
+  // cost, so that each shape's are drawn in one go.
   drawn_.clear();
   for (const Item& item : items_) {
     if (!InView(view_projection, item)) continue;
     const float distance = glm::distance(Center(item), from);
     const bool small = item.shape->primitive != Primitive::Mesh &&
                        PixelsAcross(Reach(item), distance, pixel_spread) < kFarPixels;
-    drawn_.push_back({&item, distance, small});
+    const Mesh* shown = MeshAt(item, distance, pixel_spread, zoom);
+    if (shown) drawn_.push_back({&item, distance, small, shown});
   }
   std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
-    return a.small != b.small ? b.small : a.distance < b.distance;
+    if (a.small != b.small) return b.small;
+    if (a.small && a.shown != b.shown) return std::less<const Mesh*>()(a.shown, b.shown);
+    return a.distance < b.distance;
   });
   const int lamp_count = std::min(int(frame.lamps.size()), kMaxLamps);
   glm::vec4 lamp_places[kMaxLamps];
@@ -836,38 +879,42 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     lamp_places[i] = glm::vec4(frame.lamps[size_t(i)].position, frame.lamps[size_t(i)].range);
     lamp_colors[i] = frame.lamps[size_t(i)].color;
   }
-  lit_ = lamp_count > 0 ? lampProgram_ : program_;
+  lit_ = programs_[lamp_count > 0 ? 1 : 0][0];
+  litMany_ = programs_[lamp_count > 0 ? 1 : 0][1];
   glEnable(GL_DEPTH_TEST);
   // Faces turned away are not drawn: software GL sets up every triangle it
   // is given. Front faces wind clockwise on screen in this left-handed view.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glUseProgram(lit_);
-  glUniformMatrix4fv(At(lit_, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
-  glUniformMatrix4fv(At(lit_, "shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
-  glUniform1i(At(lit_, "shadowsOn"), shadows ? 1 : 0);
-  glUniform3fv(At(lit_, "toLight"), 1, glm::value_ptr(-light));
-  glUniform3fv(At(lit_, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
-  glUniform3fv(At(lit_, "eye"), 1, glm::value_ptr(from));
-  glUniform3fv(At(lit_, "fogColor"), 1, glm::value_ptr(sky));
-  // The shadowed side is lit by the sky above and the ground below.
-  const glm::vec3 zenith = lighting.zenithColor;
-  const float brightest = std::max({zenith.r, zenith.g, zenith.b, 1e-3f});
-  const glm::vec3 sky_light = glm::mix(glm::vec3(1.0f), zenith / brightest, 0.3f);
-  glUniform3fv(At(lit_, "skyAmbient"), 1, glm::value_ptr(sky_light));
-  const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
-  glUniform3fv(At(lit_, "groundAmbient"), 1, glm::value_ptr(ground_light));
-  const float fog_end =
-      lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, frame.farClip) : frame.farClip;
-  glUniform1f(At(lit_, "fogEnd"), std::max(fog_end, 1.0f));
-  glUniform1f(At(lit_, "pixelSpread"), pixel_spread);
-  glUniform1f(At(lit_, "ambient"), lighting.ambient);
-  glUniform1f(At(lit_, "sunStrength"), lighting.sunStrength);
+  // The frame's light, the same for one item at a time and for many.
+  for (unsigned program : {litMany_, lit_}) {
+    glUseProgram(program);
+    glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+    glUniformMatrix4fv(At(program, "shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    glUniform1i(At(program, "shadowsOn"), shadows ? 1 : 0);
+    glUniform3fv(At(program, "toLight"), 1, glm::value_ptr(-light));
+    glUniform3fv(At(program, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
+    glUniform3fv(At(program, "eye"), 1, glm::value_ptr(from));
+    glUniform3fv(At(program, "fogColor"), 1, glm::value_ptr(sky));
+    // The shadowed side is lit by the sky above and the ground below.
+    const glm::vec3 zenith = lighting.zenithColor;
+    const float brightest = std::max({zenith.r, zenith.g, zenith.b, 1e-3f});
+    const glm::vec3 sky_light = glm::mix(glm::vec3(1.0f), zenith / brightest, 0.3f);
+    glUniform3fv(At(program, "skyAmbient"), 1, glm::value_ptr(sky_light));
+    const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
+    glUniform3fv(At(program, "groundAmbient"), 1, glm::value_ptr(ground_light));
+    const float fog_end =
+        lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, frame.farClip) : frame.farClip;
+    glUniform1f(At(program, "fogEnd"), std::max(fog_end, 1.0f));
+    glUniform1f(At(program, "pixelSpread"), pixel_spread);
+    glUniform1f(At(program, "ambient"), lighting.ambient);
+    glUniform1f(At(program, "sunStrength"), lighting.sunStrength);
 
-  glUniform1i(At(lit_, "lampCount"), lamp_count);
-  if (lamp_count > 0) {
-    glUniform4fv(At(lit_, "lampPlace"), lamp_count, glm::value_ptr(lamp_places[0]));
-    glUniform3fv(At(lit_, "lampColor"), lamp_count, glm::value_ptr(lamp_colors[0]));
+    glUniform1i(At(program, "lampCount"), lamp_count);
+    if (lamp_count > 0) {
+      glUniform4fv(At(program, "lampPlace"), lamp_count, glm::value_ptr(lamp_places[0]));
+      glUniform3fv(At(program, "lampColor"), lamp_count, glm::value_ptr(lamp_colors[0]));
+    }
   }
 
   glActiveTexture(GL_TEXTURE0);
@@ -882,17 +929,65 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   const int model_at = At(lit_, "model");
   const int normal_at = At(lit_, "normalMatrix");
   const int tint_at = At(lit_, "tint");
-  // A narrow view (the scope) shows far things as near ones.
-  const float zoom = std::tan(glm::radians(std::clamp(frame.fieldOfView, 1.0f, 170.0f)) * 0.5f) /
-                     std::tan(glm::radians(30.0f));
   static const glm::mat4 kIdentity(1.0f);
   int unsent = 0;  // triangles given since the last flush
   int flush_at = kFirstFlushTriangles;
-  for (const Drawn& drawn : drawn_) {
+  auto mirrored = [](const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; };
+  auto flush_if_due = [&](int sent) {
+    // Software GL shades pixels only once a batch is flushed: sending the
+    // nearest part of the view early lets its pixels be shaded on the other
+    // cores while the rest of the view is still being set up.
+    unsent += sent / 3;
+    if (unsent >= flush_at) {
+      glFlush();
+      unsent = 0;
+      flush_at = kFlushTriangles;
+    }
+  };
+  size_t first_small = drawn_.size();
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    const Drawn& drawn = drawn_[i];
     const Item& item = *drawn.item;
-    const Mesh* shown = MeshAt(item, drawn.distance, pixel_spread, zoom);
-    if (!shown) continue;
-    const Mesh& mesh = *shown;
+    const Mesh& mesh = *drawn.shown;
+    if (drawn.small && first_small == drawn_.size()) {
+      // Every small primitive's placement and colour, in their order, sent once.
+      first_small = i;
+      instanceData_.clear();
+      for (size_t k = i; k < drawn_.size(); ++k) {
+        const float* model = glm::value_ptr(drawn_[k].item->model);
+        const glm::vec3& color = drawn_[k].item->shape->color;
+        instanceData_.insert(instanceData_.end(), model, model + 16);
+        instanceData_.insert(instanceData_.end(), {color.r, color.g, color.b});
+      }
+      glBindBuffer(GL_ARRAY_BUFFER, instances_);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)),
+                   instanceData_.data(), GL_STREAM_DRAW);
+    }
+    if (drawn.small && mesh.manyVao && !mirrored(item.model)) {
+      size_t end = i + 1;
+      while (end < drawn_.size() && drawn_[end].shown == &mesh &&
+             !mirrored(drawn_[end].item->model))
+        ++end;
+      if (end - i > 1) {
+        glUseProgram(litMany_);
+        glFrontFace(GL_CW);
+        glBindVertexArray(mesh.manyVao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances_);
+        const GLsizei stride = kFloatsPerInstance * sizeof(float);
+        const size_t at = (i - first_small) * size_t(stride);
+        for (int column = 0; column < 4; ++column)
+          glVertexAttribPointer(GLuint(kInstanceModel + column), 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(at + size_t(column) * 16));
+        glVertexAttribPointer(GLuint(kInstanceTint), 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(at + 64));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(end - i));
+        glUseProgram(lit_);
+        flush_if_due(mesh.count * int(end - i));
+        i = end - 1;
+        continue;
+      }
+    }
     glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
     // Built meshes stand where they were built: their normals need no turning.
     const glm::mat3 normal_matrix = item.model == kIdentity
@@ -933,15 +1028,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     } else {
       glDrawArrays(GL_TRIANGLES, 0, mesh.count);
     }
-    // Software GL shades pixels only once a batch is flushed: sending the
-    // nearest part of the view early lets its pixels be shaded on the other
-    // cores while the rest of the view is still being set up.
-    unsent += sent / 3;
-    if (unsent >= flush_at) {
-      glFlush();
-      unsent = 0;
-      flush_at = kFlushTriangles;
-    }
+    flush_if_due(sent);
   }
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);

@@ -84,6 +84,7 @@ class GlRenderer {
     bool indexed = false;
     glm::vec3 low{0.0f}, high{0.0f};  // bounds, in the mesh's space
     std::vector<Facing> facings;      // of a built mesh: its runs of triangles facing alike
+    unsigned manyVao = 0;             // of a primitive: as many instances at once
   };
   struct Built {
     std::weak_ptr<const MeshData> source;
@@ -100,6 +101,7 @@ class GlRenderer {
     const Item* item;
     float distance;  // from the eye
     bool small;      // a primitive a few pixels across
+    const Mesh* shown;
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
   static Mesh SkyPoints(const std::vector<float>& points, int floats, unsigned usage);
@@ -114,10 +116,15 @@ class GlRenderer {
 
   bool ok_ = false;
   std::string error_;
-  unsigned program_ = 0, lampProgram_ = 0, depthProgram_ = 0;
+  // The scene's shader without lamps [0] and with [1]; for one item at a
+  // time [0] and for many instances of a primitive at once [1].
+  unsigned programs_[2][2] = {{0, 0}, {0, 0}};
+  unsigned depthProgram_ = 0;
   // The sky's by day [0] and by night [1]: the dome, the disc's light; and the stars.
   unsigned skyPrograms_[2] = {0, 0}, discPrograms_[2] = {0, 0}, starProgram_ = 0;
-  unsigned lit_ = 0;  // the scene's shader this frame: with lamps or without
+  unsigned lit_ = 0, litMany_ = 0;  // the scene's shaders this frame: with lamps or without
+  unsigned instances_ = 0;          // the small primitives' placements and colours this frame
+  std::vector<float> instanceData_;
   Mesh meshes_[5];
   Mesh far_[5];   // the primitives with fewer corners, for those far off (none for a box)
   Mesh tiny_[5];  // and with fewest, for those a few pixels across

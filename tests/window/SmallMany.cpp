@@ -1,0 +1,116 @@
+// Primitives a few pixels across are drawn many of one shape at a time:
+// under a virtual display, a row of boxes, balls and rods far off, each its
+// own colour, some turned, one mirrored and one lit by a lamp, must each
+// show in its colour where it stands, by day and by night. Exits with 1 and
+// what is wrong when one does not.
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/backend/sdl/GlRenderer.h"
+#include "engine/backend/sdl/Window.h"
+#include "tests/window/WindowCheck.h"
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Post {
+  ls::Primitive primitive;
+  glm::vec3 color;
+  float x;            // along the row, 60 m ahead
+  float turn = 0.0f;  // about the vertical, degrees
+  bool mirrored = false;
+};
+
+const Post kRow[] = {
+    {ls::Primitive::Box, {1, 0, 0}, -36},        {ls::Primitive::Sphere, {0, 1, 0}, -27},
+    {ls::Primitive::Box, {0, 0, 1}, -18, 30},    {ls::Primitive::Capsule, {1, 0, 0}, -9},
+    {ls::Primitive::Sphere, {0, 0, 1}, 0},       {ls::Primitive::Box, {0, 1, 0}, 9, 0, true},
+    {ls::Primitive::Capsule, {0, 0, 1}, 18, 45}, {ls::Primitive::Box, {1, 0, 0}, 27},
+    {ls::Primitive::Sphere, {1, 0, 0}, 36},
+};
+
+glm::mat4 Placement(const Post& post) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(post.x, 0.0f, 60.0f));
+  m = glm::rotate(m, glm::radians(post.turn), glm::vec3(0, 1, 0));
+  return glm::scale(m, glm::vec3(post.mirrored ? -3.0f : 3.0f, 3.0f, 3.0f));
+}
+
+ls::SceneFrame Scene(bool night) {
+  ls::SceneFrame frame;
+  frame.seen = true;
+  frame.eye = glm::vec3(0.0f, 0.0f, 0.0f);
+  frame.forward = glm::vec3(0.0f, 0.0f, 1.0f);
+  // A dark sky and light all about, so that each post shows its own colour.
+  frame.light = {glm::vec3(0.08f),
+                 glm::vec3(0.08f),
+                 glm::vec3(0.0f, -1.0f, 0.0f),
+                 glm::vec3(1.0f),
+                 0.0f,
+                 1.0f,
+                 0.0f,
+                 0.0f,
+                 night,
+                 false};
+  for (const Post& post : kRow)
+    frame.items.push_back({{post.primitive, nullptr, {}, post.color, false}, Placement(post)});
+  // By night a lamp between the posts: the lit shaders then draw them.
+  if (night) frame.lamps.push_back({glm::vec3(0.0f, 4.0f, 58.0f), 20.0f, glm::vec3(0.3f)});
+  return frame;
+}
+
+// The pixel where `at` shows, as glReadPixels's rows count (bottom first).
+std::pair<int, int> PixelOf(const ls::SceneFrame& frame, glm::vec3 at) {
+  const glm::mat4 view = glm::lookAtLH(frame.eye, frame.eye + frame.forward, frame.up);
+  const glm::mat4 projection = glm::perspectiveLH_NO(
+      glm::radians(frame.fieldOfView), float(kWidth) / kHeight, frame.nearClip, frame.farClip);
+  const glm::vec4 clip = projection * view * glm::vec4(at, 1.0f);
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return {int((ndc.x * 0.5f + 0.5f) * kWidth), int((ndc.y * 0.5f + 0.5f) * kHeight)};
+}
+
+const char* Name(const glm::vec3& color) {
+  return color.r > 0 ? "red" : color.g > 0 ? "green" : "blue";
+}
+
+}  // namespace
+
+using window_check::Expect;
+using window_check::failures;
+
+int main() {
+  auto window = window_check::Open("small_many", kWidth, kHeight);
+  if (!window) return 2;
+  ls::GlRenderer renderer;
+  if (!renderer.ok()) {
+    std::printf("small_many: %s\n", renderer.error().c_str());
+    return 2;
+  }
+  for (bool night : {false, true}) {
+    const ls::SceneFrame frame = Scene(night);
+    window->Poll([](const SDL_Event&) {});
+    renderer.Submit(frame, kWidth, kHeight);
+    std::vector<unsigned char> pixels(size_t(kWidth) * kHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (const Post& post : kRow) {
+      const auto [x, y] = PixelOf(frame, glm::vec3(post.x, 0.0f, 60.0f));
+      const unsigned char* p = &pixels[(size_t(y) * kWidth + size_t(x)) * 4];
+      const int want = post.color.r > 0 ? 0 : post.color.g > 0 ? 1 : 2;
+      bool shows = p[want] > 60;
+      for (int c = 0; c < 3; ++c)
+        if (c != want) shows = shows && p[c] * 2 < p[want];
+      Expect(shows, std::string(night ? "by night" : "by day") + " the " + Name(post.color) +
+                        " post at " + std::to_string(int(post.x)) + " m shows " +
+                        std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " +
+                        std::to_string(p[2]));
+    }
+  }
+  if (failures == 0) std::printf("small many: every post in its colour, by day and by night\n");
+  return failures == 0 ? 0 : 1;
+}
