@@ -3,8 +3,6 @@
 // shadow, then moved. The shadow map is drawn only when its casters change,
 // so the frames between must show it as it was drawn. Exits with 1 and
 // what is wrong when they do not.
-#include <epoxy/gl.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -62,12 +60,7 @@ std::shared_ptr<const ls::MeshData> Crate(glm::vec3 at) {
 }
 
 Pixels Draw(ls::GlRenderer& renderer, ls::Window& window, const ls::SceneFrame& frame) {
-  window.Poll([](const SDL_Event&) {});
-  renderer.Submit(frame, kWidth, kHeight);
-  Pixels pixels(size_t(kWidth) * kHeight * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  return pixels;
+  return window_check::Draw(renderer, window, frame, kWidth, kHeight);
 }
 
 // The pixels `shaded` shows clearly darker than `lit`.
@@ -95,11 +88,9 @@ using window_check::failures;
 int main() {
   auto window = window_check::Open("shadow_seen", kWidth, kHeight);
   if (!window) return 2;
-  ls::GlRenderer renderer;
-  if (!renderer.ok()) {
-    std::printf("shadow_seen: %s\n", renderer.error().c_str());
-    return 2;
-  }
+  auto made = window_check::Renderer("shadow_seen");
+  if (!made) return 2;
+  ls::GlRenderer& renderer = *made;
   const auto here = Crate(glm::vec3(0.0f, 2.0f, 0.0f));
   const auto there = Crate(glm::vec3(-6.0f, 2.0f, 4.0f));
   const Pixels cast = Draw(renderer, *window, Scene(here, true));

@@ -3,8 +3,6 @@
 // own colour, some turned, one mirrored and one lit by a lamp, must each
 // show in its colour where it stands, by day and by night. Exits with 1 and
 // what is wrong when one does not.
-#include <epoxy/gl.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,7 +62,7 @@ ls::SceneFrame Scene(bool night) {
   return frame;
 }
 
-// The pixel where `at` shows, as glReadPixels's rows count (bottom first).
+// The pixel where `at` shows, its row counted from the bottom as they are read back.
 std::pair<int, int> PixelOf(const ls::SceneFrame& frame, glm::vec3 at) {
   const glm::mat4 view = glm::lookAtLH(frame.eye, frame.eye + frame.forward, frame.up);
   const glm::mat4 projection = glm::perspectiveLH_NO(
@@ -86,18 +84,12 @@ using window_check::failures;
 int main() {
   auto window = window_check::Open("small_many", kWidth, kHeight);
   if (!window) return 2;
-  ls::GlRenderer renderer;
-  if (!renderer.ok()) {
-    std::printf("small_many: %s\n", renderer.error().c_str());
-    return 2;
-  }
+  auto renderer = window_check::Renderer("small_many");
+  if (!renderer) return 2;
   for (bool night : {false, true}) {
     const ls::SceneFrame frame = Scene(night);
-    window->Poll([](const SDL_Event&) {});
-    renderer.Submit(frame, kWidth, kHeight);
-    std::vector<unsigned char> pixels(size_t(kWidth) * kHeight * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const std::vector<unsigned char> pixels =
+        window_check::Draw(*renderer, *window, frame, kWidth, kHeight);
     for (const Post& post : kRow) {
       const auto [x, y] = PixelOf(frame, glm::vec3(post.x, 0.0f, 60.0f));
       const unsigned char* p = &pixels[(size_t(y) * kWidth + size_t(x)) * 4];
