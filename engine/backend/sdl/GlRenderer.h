@@ -99,9 +99,9 @@ class GlRenderer {
  private:
   struct Drawn {
     const Item* item;
-    float distance;  // from the eye
-    bool small;      // a primitive a few pixels across
-    const Mesh* shown;
+    float distance;     // from the eye
+    bool small;         // a primitive a few pixels across
+    const Mesh* shown;  // what it is drawn with: its mesh, or one with fewer corners
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
   static Mesh SkyPoints(const std::vector<float>& points, int floats, unsigned usage);
@@ -122,9 +122,9 @@ class GlRenderer {
   unsigned depthProgram_ = 0;
   // The sky's by day [0] and by night [1]: the dome, the disc's light; and the stars.
   unsigned skyPrograms_[2] = {0, 0}, discPrograms_[2] = {0, 0}, starProgram_ = 0;
-  unsigned lit_ = 0, litMany_ = 0;  // the scene's shaders this frame: with lamps or without
-  unsigned instances_ = 0;          // the small primitives' placements and colours this frame
-  std::vector<float> instanceData_;
+  unsigned lit_ = 0, litMany_ = 0;   // the scene's shaders this frame: with lamps or without
+  unsigned instances_ = 0;           // the small primitives' placements and colours this frame
+  std::vector<float> instanceData_;  // the same, gathered, kept to reuse its storage
   Mesh meshes_[5];
   Mesh far_[5];   // the primitives with fewer corners, for those far off (none for a box)
   Mesh tiny_[5];  // and with fewest, for those a few pixels across
