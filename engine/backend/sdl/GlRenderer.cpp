@@ -969,20 +969,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
              !mirrored(drawn_[end].item->model))
         ++end;
       if (end - i > 1) {
-        glUseProgram(litMany_);
-        glFrontFace(GL_CW);
-        glBindVertexArray(mesh.manyVao);
-        glBindBuffer(GL_ARRAY_BUFFER, instances_);
-        const GLsizei stride = kFloatsPerInstance * sizeof(float);
-        const size_t at = (i - first_small) * size_t(stride);
-        for (int column = 0; column < 4; ++column)
-          glVertexAttribPointer(GLuint(kInstanceModel + column), 4, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<const void*>(at + size_t(column) * 16));
-        glVertexAttribPointer(GLuint(kInstanceTint), 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(at + 64));
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(end - i));
-        glUseProgram(lit_);
+        DrawMany(mesh, i - first_small, end - i);
         flush_if_due(mesh.count * int(end - i));
         i = end - 1;
         continue;
@@ -1160,6 +1147,25 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
+}
+
+// `count` instances of a primitive's `mesh` at once, their placements and
+// colours from the frame's `first`: lit as one item at a time is, after which
+// that shader is in use again.
+void GlRenderer::DrawMany(const Mesh& mesh, size_t first, size_t count) {
+  glUseProgram(litMany_);
+  glFrontFace(GL_CW);
+  glBindVertexArray(mesh.manyVao);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  const GLsizei stride = kFloatsPerInstance * sizeof(float);
+  const size_t at = first * size_t(stride);
+  for (int column = 0; column < 4; ++column)
+    glVertexAttribPointer(GLuint(kInstanceModel + column), 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(at + size_t(column) * 16));
+  glVertexAttribPointer(GLuint(kInstanceTint), 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(at + 64));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+  glUseProgram(lit_);
 }
 
 // The rain's streaks, lit a little by themselves so that they show at night.

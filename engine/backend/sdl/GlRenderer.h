@@ -113,6 +113,7 @@ class GlRenderer {
   void DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
                float pixel_spread);
   void DrawRain(const std::vector<float>& streaks, const glm::vec3& color);
+  void DrawMany(const Mesh& mesh, size_t first, size_t count);
 
   bool ok_ = false;
   std::string error_;
