@@ -38,10 +38,10 @@ constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1
 constexpr float kUnseenPixels = 0.5f;
 constexpr float kTinyPixels = 3.0f;
 constexpr float kFarPixels = 15.0f;
-// Triangles sent to GL between flushes of the scene; fewer before the first,
-// so that the other cores start on the nearest pixels sooner.
+// Triangles sent to GL before the scene's first flush, and the fewest worth
+// a later one (see `Submit`).
 constexpr int kFirstFlushTriangles = 800;
-constexpr int kFlushTriangles = 2800;
+constexpr int kFlushTriangles = 800;
 
 // Light is worked out at the corners and only the grain and the shadow at
 // each pixel: software GL spends its time on pixels.
@@ -143,7 +143,7 @@ void main() { gl_Position = lightViewProjection * model * vec4(position, 1.0); }
 const char* kDepthFragment = R"(
 void main() {})";
 
-// The sky: a dome about the eye, drawn where nothing else is. Its colours
+// The sky: a dome about the eye, drawn before all else. Its colours
 // and the sun's glare are worked out at the dome's corners and only the
 // drifting clouds at each pixel; the sun's or moon's disc is added on a
 // small patch about it, and the stars are points. Each of these is drawn on
@@ -259,7 +259,7 @@ std::vector<float> StarField(int count) {
 // Directions over the sky, in bands from the zenith down to a little below
 // the horizon. Lower down the dome would show only the horizon's colour the
 // view is cleared to, and the ground nearly always hides it: not drawing it
-// spares software GL a depth test at every pixel of the lower view.
+// spares software GL shading every pixel of the lower view twice.
 std::vector<float> DomeDirections() {
   std::vector<float> v;
   const float kBandEdges[] = {0, 15, 30, 45, 60, 75, 90, 96};  // degrees from the zenith
@@ -852,6 +852,10 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   // A narrow view (the scope) shows far things as near ones.
   const float zoom = std::tan(glm::radians(std::clamp(frame.fieldOfView, 1.0f, 170.0f)) * 0.5f) /
                      std::tan(glm::radians(30.0f));
+  // The sky first, under all else: at the start of a frame the other cores
+  // have nothing else to shade. Its pixels the world then covers cost them
+  // less than a sky drawn last, which the frame's showing waits for.
+  DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread);
   // What is out of view or too small to see is not drawn; the rest near to
   // far, so that what stands in front hides the pixels behind it before
   // they are shaded. The primitives a few pixels across (enemies across the
@@ -930,19 +934,25 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   const int normal_at = At(lit_, "normalMatrix");
   const int tint_at = At(lit_, "tint");
   static const glm::mat4 kIdentity(1.0f);
-  int unsent = 0;  // triangles given since the last flush
-  int flush_at = kFirstFlushTriangles;
+  int unsent = 0;           // triangles given since the last flush
+  GLsync shaded = nullptr;  // signalled once the last batch flushed is shaded
   auto mirrored = [](const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; };
   auto flush_if_due = [&](int sent) {
     // Software GL shades pixels only once a batch is flushed: sending the
-    // nearest part of the view early lets its pixels be shaded on the other
-    // cores while the rest of the view is still being set up.
+    // sky and the nearest part of the view early lets the other cores shade
+    // them while the rest is still being set up. Its threads meet twice for
+    // each batch, and waking them all takes about a tenth of a millisecond
+    // here; so each later batch goes only once the one before it is shaded,
+    // and holds all that was given meanwhile.
     unsent += sent / 3;
-    if (unsent >= flush_at) {
-      glFlush();
-      unsent = 0;
-      flush_at = kFlushTriangles;
-    }
+    const bool due =
+        shaded ? unsent >= kFlushTriangles && glClientWaitSync(shaded, 0, 0) != GL_TIMEOUT_EXPIRED
+               : unsent >= kFirstFlushTriangles;
+    if (!due) return;
+    if (shaded) glDeleteSync(shaded);
+    shaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    unsent = 0;
   };
   size_t first_small = drawn_.size();
   for (size_t i = 0; i < drawn_.size(); ++i) {
@@ -1017,10 +1027,10 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     }
     flush_if_due(sent);
   }
+  if (shaded) glDeleteSync(shaded);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   if (!frame.rain.empty()) DrawRain(frame.rain, frame.rainColor);
-  DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -1112,8 +1122,8 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
     glUniform3fv(At(program, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
     glUniform1f(At(program, "pixelSpread"), pixel_spread);
   };
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glBindTexture(GL_TEXTURE_2D, detailTexture_);  // the clouds' grain
   use(skyPrograms_[moon]);
   glBindVertexArray(sky_.vao);
   glDrawArrays(GL_TRIANGLES, 0, sky_.count);
@@ -1145,8 +1155,6 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
     glPointSize(1.0f);
   }
   glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  glDepthFunc(GL_LESS);
 }
 
 // `count` instances of a primitive's `mesh` at once, their placements and
