@@ -1123,6 +1123,7 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
     glUniform1f(At(program, "pixelSpread"), pixel_spread);
   };
   glDisable(GL_DEPTH_TEST);
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, detailTexture_);  // the clouds' grain
   use(skyPrograms_[moon]);
   glBindVertexArray(sky_.vao);
