@@ -992,7 +992,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
                                         : glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(normal_at, 1, GL_FALSE, glm::value_ptr(normal_matrix));
     // A mirrored object (a negative scale) turns its windings over.
-    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
+    glFrontFace(mirrored(item.model) ? GL_CCW : GL_CW);
     glUniform3f(tint_at, item.shape->color.r, item.shape->color.g, item.shape->color.b);
     glBindVertexArray(mesh.vao);
     int sent = mesh.count;
