@@ -1,9 +1,12 @@
 // Primitives a few pixels across are drawn many of one shape at a time:
 // under a virtual display, a row of boxes, balls and rods far off, each its
 // own colour, some turned, one mirrored and one lit by a lamp, must each
-// show in its colour where it stands, by day and by night. Exits with 1 and
-// what is wrong when one does not.
+// show in its colour where it stands, by day and by night. So must balls
+// seen from straight above, near, far and across the valley, each drawn
+// with fewer corners than the one before: whole about the pole. Exits with 1
+// and what is wrong when one does not.
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,30 +23,51 @@ constexpr int kWidth = 320, kHeight = 180;
 struct Post {
   ls::Primitive primitive;
   glm::vec3 color;
-  float x;            // along the row, 60 m ahead
+  glm::vec3 at;
   float turn = 0.0f;  // about the vertical, degrees
   bool mirrored = false;
 };
 
+// Along a row 60 m ahead.
 const Post kRow[] = {
-    {ls::Primitive::Box, {1, 0, 0}, -36},        {ls::Primitive::Sphere, {0, 1, 0}, -27},
-    {ls::Primitive::Box, {0, 0, 1}, -18, 30},    {ls::Primitive::Capsule, {1, 0, 0}, -9},
-    {ls::Primitive::Sphere, {0, 0, 1}, 0},       {ls::Primitive::Box, {0, 1, 0}, 9, 0, true},
-    {ls::Primitive::Capsule, {0, 0, 1}, 18, 45}, {ls::Primitive::Box, {1, 0, 0}, 27},
-    {ls::Primitive::Sphere, {1, 0, 0}, 36},
+    {ls::Primitive::Box, {1, 0, 0}, {-36, 0, 60}},
+    {ls::Primitive::Sphere, {0, 1, 0}, {-27, 0, 60}},
+    {ls::Primitive::Box, {0, 0, 1}, {-18, 0, 60}, 30},
+    {ls::Primitive::Capsule, {1, 0, 0}, {-9, 0, 60}},
+    {ls::Primitive::Sphere, {0, 0, 1}, {0, 0, 60}},
+    {ls::Primitive::Box, {0, 1, 0}, {9, 0, 60}, 0, true},
+    {ls::Primitive::Capsule, {0, 0, 1}, {18, 0, 60}, 45},
+    {ls::Primitive::Box, {1, 0, 0}, {27, 0, 60}},
+    {ls::Primitive::Sphere, {1, 0, 0}, {36, 0, 60}},
+};
+
+// Straight below the eye and off to the side, about 47, 7 and 3 pixels
+// across: a ball of each build.
+const Post kBelow[] = {
+    {ls::Primitive::Sphere, {1, 0, 0}, {0, -10, 0}},
+    {ls::Primitive::Sphere, {0, 1, 0}, {-20, -60, 0}},
+    {ls::Primitive::Sphere, {0, 0, 1}, {60, -120, 0}},
+};
+
+struct View {
+  const char* name;
+  std::span<const Post> posts;
+  bool night, fromAbove;
 };
 
 glm::mat4 Placement(const Post& post) {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(post.x, 0.0f, 60.0f));
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), post.at);
   m = glm::rotate(m, glm::radians(post.turn), glm::vec3(0, 1, 0));
   return glm::scale(m, glm::vec3(post.mirrored ? -3.0f : 3.0f, 3.0f, 3.0f));
 }
 
-ls::SceneFrame Scene(bool night) {
+ls::SceneFrame Scene(const View& view) {
+  const bool night = view.night;
   ls::SceneFrame frame;
   frame.seen = true;
   frame.eye = glm::vec3(0.0f, 0.0f, 0.0f);
-  frame.forward = glm::vec3(0.0f, 0.0f, 1.0f);
+  frame.forward = view.fromAbove ? glm::vec3(0, -1, 0) : glm::vec3(0, 0, 1);
+  frame.up = view.fromAbove ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   // A dark sky and light all about, so that each post shows its own colour.
   frame.light = {glm::vec3(0.08f),
                  glm::vec3(0.08f),
@@ -55,7 +79,7 @@ ls::SceneFrame Scene(bool night) {
                  0.0f,
                  night,
                  false};
-  for (const Post& post : kRow)
+  for (const Post& post : view.posts)
     frame.items.push_back({{post.primitive, nullptr, {}, post.color, false}, Placement(post)});
   // By night a lamp between the posts: the lit shaders then draw them.
   if (night) frame.lamps.push_back({glm::vec3(0.0f, 4.0f, 58.0f), 20.0f, glm::vec3(0.3f)});
@@ -86,23 +110,27 @@ int main() {
   if (!window) return 2;
   auto renderer = window_check::Renderer("small_many");
   if (!renderer) return 2;
-  for (bool night : {false, true}) {
-    const ls::SceneFrame frame = Scene(night);
+  const View views[] = {{"by day", kRow, false, false},
+                        {"by night", kRow, true, false},
+                        {"from above", kBelow, false, true}};
+  for (const View& view : views) {
+    const ls::SceneFrame frame = Scene(view);
     const std::vector<unsigned char> pixels =
         window_check::Draw(*renderer, *window, frame, kWidth, kHeight);
-    for (const Post& post : kRow) {
-      const auto [x, y] = PixelOf(frame, glm::vec3(post.x, 0.0f, 60.0f));
+    for (const Post& post : view.posts) {
+      const auto [x, y] = PixelOf(frame, post.at);
       const unsigned char* p = &pixels[(size_t(y) * kWidth + size_t(x)) * 4];
       const int want = post.color.r > 0 ? 0 : post.color.g > 0 ? 1 : 2;
       bool shows = p[want] > 60;
       for (int c = 0; c < 3; ++c)
         if (c != want) shows = shows && p[c] * 2 < p[want];
-      Expect(shows, std::string(night ? "by night" : "by day") + " the " + Name(post.color) +
-                        " post at " + std::to_string(int(post.x)) + " m shows " +
-                        std::to_string(p[0]) + ", " + std::to_string(p[1]) + ", " +
-                        std::to_string(p[2]));
+      Expect(shows, std::string(view.name) + " the " + Name(post.color) + " post at " +
+                        std::to_string(int(post.at.x)) + ", " + std::to_string(int(post.at.y)) +
+                        ", " + std::to_string(int(post.at.z)) + " shows " + std::to_string(p[0]) +
+                        ", " + std::to_string(p[1]) + ", " + std::to_string(p[2]));
     }
   }
-  if (failures == 0) std::printf("small many: every post in its colour, by day and by night\n");
+  if (failures == 0)
+    std::printf("small many: every post in its colour, by day, by night and from above\n");
   return failures == 0 ? 0 : 1;
 }

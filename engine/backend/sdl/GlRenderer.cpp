@@ -307,10 +307,15 @@ std::vector<float> SphereVertices(int rings, int segments) {
     return glm::vec3(std::sin(theta) * std::cos(phi), std::cos(theta),
                      std::sin(theta) * std::sin(phi));
   };
+  // A ring of quads in each band; but about a pole two corners of each
+  // quad are the pole, and only its other triangle has any size.
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
       glm::vec3 q[4] = {at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1)};
-      for (int i : {0, 1, 2, 0, 2, 3}) Push(v, q[i] * 0.5f, q[i]);
+      if (r + 1 < rings)
+        for (int i : {0, 1, 2}) Push(v, q[i] * 0.5f, q[i]);
+      if (r > 0)
+        for (int i : {0, 2, 3}) Push(v, q[i] * 0.5f, q[i]);
     }
   return v;
 }
