@@ -1107,8 +1107,9 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
   shadowMap_.Copy();
 }
 
-// The sky where nothing stands: its colours from the horizon up, the sun's
-// disc and glare (or the moon and stars) and drifting clouds.
+// The sky, over the whole view before the world covers it: its colours from
+// the horizon up, the sun's disc and glare (or the moon and stars) and
+// drifting clouds.
 void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
                          float pixel_spread) {
   const SceneFrame::Light& lighting = frame.light;
