@@ -414,6 +414,23 @@ class DesktopEvents {
   bool capturingClick_ = false;  // that click's button is still down
 };
 
+// Where the drawing thread's time went over the measured frames, each
+// part's median on its own.
+void PrintDrawTimes(ls::DrawThread& draw) {
+  draw.Finish();
+  std::vector<ls::DrawThread::Times> times = draw.TakeTimes();
+  if (times.empty()) return;
+  auto median = [&](double ls::DrawThread::Times::*part) {
+    std::vector<double> v;
+    for (const ls::DrawThread::Times& t : times) v.push_back(t.*part);
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2] * 1000.0;
+  };
+  std::printf("drawing thread, medians: world %.3f ms, interface %.3f ms, shown %.3f ms\n",
+              median(&ls::DrawThread::Times::world), median(&ls::DrawThread::Times::interface),
+              median(&ls::DrawThread::Times::shown));
+}
+
 }  // namespace
 
 int RunDesktop(const Options& options, GameApp& game) {
@@ -543,11 +560,13 @@ int RunDesktop(const Options& options, GameApp& game) {
       if (left > 0.0) SDL_Delay(Uint32(left * 1000.0));
     }
     if (measuring) {
+      if (frame_times.empty() && draw.ok()) draw.KeepTimes();
       frame_times.push_back(window->Seconds() - now);
       if (long(frame_times.size()) >= options.benchFrames) {
         std::sort(frame_times.begin(), frame_times.end());
         std::printf("median frame: %.3f ms over %zu frames\n",
                     frame_times[frame_times.size() / 2] * 1000.0, frame_times.size());
+        if (draw.ok()) PrintDrawTimes(draw);
         break;
       }
     }

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <chrono>
+
 namespace ls {
 
 DrawThread::DrawThread(Window& window, GlRenderer& renderer)
@@ -45,6 +47,20 @@ bool DrawThread::Finish() {
   return saved_;
 }
 
+void DrawThread::KeepTimes() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  keepTimes_ = true;
+  times_.clear();
+}
+
+std::vector<DrawThread::Times> DrawThread::TakeTimes() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  keepTimes_ = false;
+  std::vector<Times> taken;
+  taken.swap(times_);
+  return taken;
+}
+
 void DrawThread::Run() {
   pthread_setname_np(pthread_self(), "draw");
   const bool took = window_.TakeContext();
@@ -64,13 +80,23 @@ void DrawThread::Run() {
     handed_ = -1;
     lock.unlock();
     changed_.notify_all();  // the next frame may wait its turn now
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
     renderer_.Submit(frame.scene, frame.width, frame.height);
+    const Clock::time_point world = Clock::now();
     window_.DrawInterface(frame.interface);
+    const Clock::time_point interface = Clock::now();
     const bool saved = frame.screenshot.empty() || window_.SaveScreenshot(frame.screenshot);
     window_.Present();
+    const Clock::time_point shown = Clock::now();
     lock.lock();
     drawn_ = -1;
     saved_ = saved;
+    if (keepTimes_) {
+      using Seconds = std::chrono::duration<double>;
+      times_.push_back({Seconds(world - began).count(), Seconds(interface - world).count(),
+                        Seconds(shown - interface).count()});
+    }
     lock.unlock();
     changed_.notify_all();
   }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/sdl/GlRenderer.h"
 #include "engine/backend/sdl/Window.h"
@@ -41,6 +42,17 @@ class DrawThread {
   // screenshot, if it asked for one, was written.
   bool Finish();
 
+  // How long, in seconds, drawing a frame took this thread: the world, the
+  // interface over it, and showing it (which waits for the rest of the
+  // shading).
+  struct Times {
+    double world = 0.0, interface = 0.0, shown = 0.0;
+  };
+  // From now on each frame's times are kept (for --bench-frames).
+  void KeepTimes();
+  // The times of the frames drawn since KeepTimes, and no more kept.
+  std::vector<Times> TakeTimes();
+
  private:
   void Run();
 
@@ -56,6 +68,8 @@ class DrawThread {
   int handed_ = -1;       // the frame to draw next, if any
   int drawn_ = -1;        // the frame being drawn, if any
   bool saved_ = true;
+  bool keepTimes_ = false;
+  std::vector<Times> times_;
   bool quit_ = false;
   std::thread thread_;
 };
