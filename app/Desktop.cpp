@@ -414,17 +414,22 @@ class DesktopEvents {
   bool capturingClick_ = false;  // that click's button is still down
 };
 
+// The median of some times in seconds, in milliseconds.
+double MedianMs(std::vector<double> seconds) {
+  std::nth_element(seconds.begin(), seconds.begin() + long(seconds.size() / 2), seconds.end());
+  return seconds[seconds.size() / 2] * 1000.0;
+}
+
 // Where the drawing thread's time went over the measured frames, each
 // part's median on its own.
 void PrintDrawTimes(ls::DrawThread& draw) {
   draw.Finish();
-  std::vector<ls::DrawThread::Times> times = draw.TakeTimes();
+  const std::vector<ls::DrawThread::Times> times = draw.TakeTimes();
   if (times.empty()) return;
   auto median = [&](double ls::DrawThread::Times::*part) {
     std::vector<double> v;
     for (const ls::DrawThread::Times& t : times) v.push_back(t.*part);
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2] * 1000.0;
+    return MedianMs(std::move(v));
   };
   std::printf("drawing thread, medians: world %.3f ms, interface %.3f ms, shown %.3f ms\n",
               median(&ls::DrawThread::Times::world), median(&ls::DrawThread::Times::interface),
@@ -563,9 +568,8 @@ int RunDesktop(const Options& options, GameApp& game) {
       if (frame_times.empty() && draw.ok()) draw.KeepTimes();
       frame_times.push_back(window->Seconds() - now);
       if (long(frame_times.size()) >= options.benchFrames) {
-        std::sort(frame_times.begin(), frame_times.end());
-        std::printf("median frame: %.3f ms over %zu frames\n",
-                    frame_times[frame_times.size() / 2] * 1000.0, frame_times.size());
+        std::printf("median frame: %.3f ms over %zu frames\n", MedianMs(frame_times),
+                    frame_times.size());
         if (draw.ok()) PrintDrawTimes(draw);
         break;
       }
