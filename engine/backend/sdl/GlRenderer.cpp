@@ -948,7 +948,9 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     // them while the rest is still being set up. Its threads meet twice for
     // each batch, and waking them all takes about a tenth of a millisecond
     // here; so each later batch goes only once the one before it is shaded,
-    // and holds all that was given meanwhile.
+    // and holds all that was given meanwhile: a frame is mostly three
+    // batches. Sent every 800 triangles without that wait, batches made a
+    // frame about 1.7 times as long, and one batch at its end 1.3 times.
     unsent += sent / 3;
     const bool due =
         shaded ? unsent >= kFlushTriangles && glClientWaitSync(shaded, 0, 0) != GL_TIMEOUT_EXPIRED
