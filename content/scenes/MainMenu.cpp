@@ -8,9 +8,12 @@
 #include <glm/glm.hpp>
 
 #include "content/GameData.h"
+#include "content/PlaceData.h"
+#include "content/prefabs/Figure.h"
 #include "content/scenes/DesktopSettingsDialog.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
+#include "content/world/World.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Lighting.h"
@@ -195,26 +198,36 @@ ls::SceneObject& BuildMenuMusicTemplate(ls::Scene& scene) {
   return music;
 }
 
-// Behind the menu, a sniper on a rock with the rifle, which the menu's
-// camera circles.
+// Behind the menu, a sniper on watch at the edge of a village in the
+// evening light, which the menu's camera circles: the ground, houses, cover
+// and trees of a place like the missions'.
 ls::SceneObject& BuildShowcase(ls::Scene& scene) {
   ls::SceneObject& showcase = scene.CreateObject("Showcase");
-  Shape(showcase, "Ground", ls::Primitive::Plane, {0, 0, 0}, {60, 1, 60}, {0.36f, 0.42f, 0.27f, 1});
-  Shape(showcase, "Rock", ls::Primitive::Box, {0, 0.4f, 0}, {2.4f, 0.8f, 1.8f},
-        {0.45f, 0.43f, 0.4f, 1});
-  Shape(showcase, "Body", ls::Primitive::Capsule, {0, 1.65f, 0}, {0.6f, 1.7f, 0.6f},
-        {0.3f, 0.35f, 0.22f, 1});
-  Shape(showcase, "Head", ls::Primitive::Sphere, {0, 2.65f, 0}, {0.32f, 0.32f, 0.32f},
-        {0.85f, 0.68f, 0.52f, 1});
-  Shape(showcase, "Rifle", ls::Primitive::Box, {0.3f, 2.1f, 0.5f}, {0.08f, 0.1f, 1.4f},
-        {0.12f, 0.12f, 0.12f, 1});
-  // Trees round about, unevenly, so that the view changes all the way round.
-  const float trees[][2] = {{20, 14}, {75, 11}, {150, 16}, {205, 12}, {260, 15}, {325, 10}};
-  for (size_t t = 0; t < std::size(trees); ++t) {
-    const float a = glm::radians(trees[t][0]), r = trees[t][1];
-    Shape(showcase, "Tree " + std::to_string(t + 1), ls::Primitive::Cylinder,
-          {std::cos(a) * r, 3.0f, std::sin(a) * r}, {0.8f, 6.0f, 0.8f}, {0.2f, 0.33f, 0.18f, 1});
-  }
+  LevelPlace place;
+  place.name = "Lookout";
+  place.kind = PlaceKind::Village;
+  place.sky = SkyKind::Evening;
+  place.seed = 4242;
+  place.hills = 18.0f;
+  place.trees = 50;
+  place.rocks = 30;
+  place.cover = 8;
+  // The sniper stands where a level's player would; the houses lie round
+  // him, so that the view changes all the way round.
+  world::Layout layout;
+  layout.goal = {0, 0, 30};
+  layout.enemies = {{-14, 0, 22}, {12, 0, 26}, {20, 0, -8}};
+  layout.blocks = {{{-20, 3.5f, 40}, {8, 7, 7}},
+                   {{18, 4.5f, 44}, {9, 9, 8}},
+                   {{38, 3, -4}, {7, 6, 7}},
+                   {{-34, 4, -18}, {8, 8, 9}},
+                   {{6, 3.5f, -40}, {8, 7, 8}}};
+  BuildPlace(showcase, place, layout);
+  ls::SceneObject& sniper = showcase.CreateChild("Sniper");
+  sniper.transform().localRotation = glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0));
+  FigureLook look;
+  look.clothes = {0.3f, 0.35f, 0.22f, 1};
+  BuildFigure(sniper, look, EnemyController()).animator->SetBool("aim", true);
   return showcase;
 }
 
@@ -230,7 +243,6 @@ void BuildMainMenu(ls::Scene& scene) {
   auto* orbit = camera.AddComponent<cameraRotate>();
   orbit->roteAround = &showcase;
   orbit->angle = kShowcaseOrbitSpeed;
-  scene.CreateObject("Daylight").AddComponent<ls::SceneLighting>();
   ls::SceneObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<ls::Canvas>();
   auto* menu = scene.CreateObject("MenuController").AddComponent<MainMenus>();
