@@ -411,7 +411,8 @@ bool MissionBot::RocketAtAttackers(ls::Engine& engine, const Player& p) {
   auto consider = [&](ls::Component& attacker, const ls::Ref<ls::SceneObject>& body) {
     if (!body || !body->activeInHierarchy()) return;
     const ls::Collider* hull = attacker.object()->GetComponent<ls::Collider>();
-    const glm::vec3 middle = attacker.transform().TransformPoint(hull ? hull->center : glm::vec3(0));
+    const glm::vec3 middle =
+        attacker.transform().TransformPoint(hull ? hull->center : glm::vec3(0));
     const float d = glm::length(middle - from);
     ls::RaycastHit hit;
     const glm::vec3 to = middle - eye;
@@ -566,6 +567,41 @@ MissionResult PlayMission(GameApp& game, const char* scene, int level) {
 }
 
 }  // namespace
+
+struct WatchedBot::Playing {
+  ls::Ref<MissionController> mission;
+  MissionBot bot;
+  bool pressing = true;  // the bot is one of the input's sources
+};
+
+WatchedBot::WatchedBot(GameApp& game) : game_(game) {}
+
+WatchedBot::~WatchedBot() {
+  Leave();
+}
+
+void WatchedBot::Leave() {
+  if (playing_ && playing_->pressing) game_.input().RemoveSource(&playing_->bot);
+  playing_.reset();
+}
+
+void WatchedBot::Think() {
+  MissionController* mission = MissionController::Loaded();
+  if (!playing_ || playing_->mission.get() != mission) {
+    Leave();
+    if (!mission) return;
+    playing_ = std::make_unique<Playing>();
+    playing_->mission = mission;
+    game_.input().AddSource(&playing_->bot);
+  }
+  // Once the mission is won or lost, its panels are the watcher's: the bot
+  // lets go of every key.
+  if (playing_->pressing && Read(mission) != Outcome::Playing) {
+    game_.input().RemoveSource(&playing_->bot);
+    playing_->pressing = false;
+  }
+  if (playing_->pressing) playing_->bot.Think(game_.engine());
+}
 
 int RunAutoplay(GameApp& game, const AutoplayRequest& request, std::FILE* out) {
   std::vector<int> modes;

@@ -9,6 +9,7 @@
 // buttons and axes ("Mouse X", "Mouse Y", "Forward", "Fire", ...) and by
 // clicking the buttons on the screen (a cut scene's skip, the bomb panel).
 #include <cstdio>
+#include <memory>
 
 #include "app/GameApp.h"
 
@@ -24,5 +25,25 @@ struct AutoplayRequest {
 // could not be finished (failed, ran out of time, or its mode is still to
 // come), 2 when the request names no mission.
 int RunAutoplay(GameApp& game, const AutoplayRequest& request, std::FILE* out);
+
+// The same bot in the window (--watch): it plays whichever mission is
+// loaded, on the real clock, beside the player's own devices, and starts
+// afresh with each mission; on the other screens it does nothing.
+class WatchedBot {
+ public:
+  explicit WatchedBot(GameApp& game);
+  ~WatchedBot();
+  WatchedBot(const WatchedBot&) = delete;
+  WatchedBot& operator=(const WatchedBot&) = delete;
+
+  // Before each frame: decides what the bot presses in it.
+  void Think();
+
+ private:
+  struct Playing;
+  void Leave();
+  GameApp& game_;
+  std::unique_ptr<Playing> playing_;
+};
 
 }  // namespace app

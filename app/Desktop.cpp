@@ -13,6 +13,7 @@
 
 #include "adnet/korv/KorvSimulator.h"
 #include "adnet/pellan/PellanSimulator.h"
+#include "app/Autoplay.h"
 #include "app/DesktopControls.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -526,6 +527,8 @@ int RunDesktop(const Options& options, GameApp& game) {
     DesktopOutput& output;
     ~Unhook() { output.DrawOn(nullptr); }
   } unhook{output};
+  std::unique_ptr<WatchedBot> bot;
+  if (options.watch) bot = std::make_unique<WatchedBot>(game);
   const double opened = window->Seconds();
   double last = opened;
   std::vector<double> frame_times;
@@ -537,6 +540,7 @@ int RunDesktop(const Options& options, GameApp& game) {
     last = now;
     window->BeginFrame();
     events.TakePointerOnWorldClick(engine);
+    if (bot) bot->Think();
     engine.RunFrame(dt);
     events.FreePointerIfWanted();
     // With --bench-frames, --seconds is when the measuring starts (after a

@@ -23,7 +23,7 @@ const char* Usage() {
   return "usage: longshot [--headless] [--script FILE] [--profile PATH] [--data DIR] [--demo] "
          "[--offline]\n"
          "                [--scene NAME] [--level N] [--screenshot PATH --frames N|--seconds S]\n"
-         "                [--bench-frames N] [--autoplay [--mode M --level N | --all]]\n"
+         "                [--bench-frames N] [--autoplay [--mode M --level N | --all]] [--watch]\n"
          "  (no option)      play in a window\n"
          "  --headless       run without a window\n"
          "  --script FILE    play a scenario script headless and exit with its result\n"
@@ -41,6 +41,9 @@ const char* Usage() {
          "  --autoplay       with --headless: a bot plays missions and prints each result\n"
          "  --mode M         with --autoplay: 1 rescue, 2 campaign, 3 night\n"
          "  --all            with --autoplay: every level of every mode (the default)\n"
+         "  --watch          in the window, the bot plays each mission opened (with\n"
+         "                   --scene and --level, or from the menus), on a fresh\n"
+         "                   profile unless --profile names one\n"
          "  --help           this text\n";
 }
 
@@ -61,6 +64,8 @@ Options ParseOptions(int argc, char** argv) {
       o.demo = true;
     else if (!std::strcmp(arg, "--autoplay"))
       o.autoplay = true;
+    else if (!std::strcmp(arg, "--watch"))
+      o.watch = true;
     else if (!std::strcmp(arg, "--all"))
       o.all = true;
     else if (!std::strcmp(arg, "--mode")) {

@@ -19,6 +19,7 @@ struct Options {
   bool offline = false;
   bool help = false;
   bool autoplay = false;               // --autoplay: the bot plays missions
+  bool watch = false;                  // --watch: the bot plays in the window
   int mode = 0;                        // --mode M: the mission mode it plays (0: every mode)
   bool all = false;                    // --all: every level of every mode
   std::string script;                  // --script FILE

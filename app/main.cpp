@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
   // Scripts and the demo play on a fresh profile unless --profile names one;
   // the window plays on the player's own.
-  std::string notice = app::OpenProfile(options.profile, headless_run);
+  // The bot's play in the window is no player's progress either.
+  std::string notice = app::OpenProfile(options.profile, headless_run || options.watch);
   if (!notice.empty()) std::fprintf(stderr, "longshot: %s\n", notice.c_str());
 
   std::unique_ptr<app::GameApp> game;
