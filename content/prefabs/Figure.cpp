@@ -1,6 +1,8 @@
 #include "content/prefabs/Figure.h"
 
 #include "content/scenes/Pieces.h"
+#include "engine/Register.h"
+#include "engine/Time.h"
 
 namespace content {
 namespace {
@@ -251,5 +253,27 @@ Figure BuildFigure(ls::SceneObject& o, const FigureLook& look,
   f.animator->ikLimbs[int(ls::AvatarIKGoal::RightFoot)] = part::kLegR;
   return f;
 }
+
+void FigureGait::OnEnable() {
+  last_ = transform().position();
+}
+
+void FigureGait::Update() {
+  const glm::vec3 at = transform().position();
+  const glm::vec3 step = at - last_;
+  last_ = at;
+  if (!(ls::Time::deltaTime > 0.0f)) return;
+  auto* animator = object()->GetComponent<ls::Animator>();
+  if (!animator) return;
+  const float speed = glm::length(glm::vec3(step.x, 0.0f, step.z)) / ls::Time::deltaTime;
+  animator->SetBool("walk", speed > walkFrom);
+  animator->SetBool("run", speed > runFrom);
+}
+
+void FigureGait::Describe(ls::ClassBuilder<FigureGait>& c) {
+  c("walkFrom", &FigureGait::walkFrom)("runFrom", &FigureGait::runFrom);
+}
+
+LS_REGISTER_CLASS(FigureGait);
 
 }  // namespace content

@@ -14,9 +14,11 @@
 // controllers say which a kind of figure uses and when.
 #include <memory>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Animator.h"
+#include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 
 namespace content {
@@ -56,6 +58,22 @@ inline constexpr const char* kLegR = "Hips/LegR";
 // and gives it an animator with `controller`.
 Figure BuildFigure(ls::SceneObject& o, const FigureLook& look,
                    std::shared_ptr<const ls::AnimatorController> controller);
+
+// Walks and runs a figure (booleans "walk" and "run" of its animator) as
+// its object goes, for a figure that something else moves: the player's
+// body seen from behind.
+class FigureGait : public ls::Behaviour {
+ public:
+  float walkFrom = 0.5f;  // metres per second
+  float runFrom = 4.5f;
+
+  void OnEnable() override;
+  void Update() override;
+  static void Describe(ls::ClassBuilder<FigureGait>& c);
+
+ private:
+  glm::vec3 last_{0.0f};
+};
 
 // Every clip of the figures, built once.
 struct FigureClips {

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/prefabs/Figure.h"
 #include "content/prefabs/ViewArms.h"
 #include "content/prefabs/WeaponModels.h"
 #include "content/scenes/Pieces.h"
@@ -38,8 +39,16 @@ void AddBody(PlayerRig& rig) {
         .localRotation = glm::angleAxis(glm::radians(-side * 35.0f), glm::vec3(0, 1, 0));
   rig.route->Arrow = &arrow;
   rig.character->hitPoints = 100.0f;
-  rig.view->body = &Shape(player, "Body", ls::Primitive::Capsule, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f},
-                          {0.2f, 0.3f, 0.2f, 1});
+  // Seen from behind (walking on the touch stick, at the goal), the player
+  // is a figure like the others, rifle in hand, in the sniper's own green.
+  ls::SceneObject& figure = player.CreateChild("Body");
+  FigureLook look;
+  look.clothes = {0.22f, 0.32f, 0.2f, 1};
+  look.trousers = {0.2f, 0.24f, 0.17f, 1};
+  BuildFigure(figure, look, EnemyController());
+  figure.AddComponent<FigureGait>();
+  figure.SetActive(false);
+  rig.view->body = &figure;
 }
 
 // The eye, and the camera from behind that a reached goal switches to.

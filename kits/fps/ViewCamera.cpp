@@ -5,7 +5,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Camera.h"
-#include "engine/MeshShape.h"
 #include "engine/Register.h"
 #include "engine/Time.h"
 #include "kits/fps/InputBridge.h"
@@ -52,8 +51,8 @@ void ViewCamera::ShowThirdPerson() {
 }
 
 void ViewCamera::Place() {
-  if (ls::SceneObject* b = body.get())
-    if (auto* shape = b->GetComponent<ls::MeshShape>()) shape->SetEnabled(thirdPerson);
+  if (ls::SceneObject* b = body.get(); b && b->activeSelf() != thirdPerson)
+    b->SetActive(thirdPerson);
   for (auto& o : firstPersonOnly)
     if (ls::SceneObject* model = o.get(); model && model->activeSelf() == thirdPerson)
       model->SetActive(!thirdPerson);
