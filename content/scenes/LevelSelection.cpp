@@ -1,7 +1,10 @@
 // The selection screen ("LevelSelection 1"): the mode panel (rescue,
 // campaign, destroy), the level panel with each mode's tiles, the campaign's
 // chapters, and the way on to the sniper shop or the inventory.
+#include <vector>
+
 #include "content/GameData.h"
+#include "content/PlaceData.h"
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Camera.h"
@@ -52,8 +55,10 @@ struct TileArrays {
 // A grid of `count` tiles in rows of five, each with its locked look: the
 // lock mark shown, the level's button (its number) hidden, no highlight.
 // Choosing an unlocked level shows the way on (`go_on`).
+// Each tile names the level's place under its number.
 void BuildTiles(ls::SceneObject& panel, Level_Selection* screen, int count, const char* word,
-                const char* select, TileArrays tiles, ls::SceneObject& go_on) {
+                const char* select, TileArrays tiles, ls::SceneObject& go_on,
+                const std::vector<LevelPlace>& places) {
   // The row's marker: one highlight up, the tile pressed last. It sits on the
   // screen's controller, which is live from the first frame.
   auto* marker = screen->object()->AddComponent<Highlighimages>();
@@ -76,6 +81,7 @@ void BuildTiles(ls::SceneObject& panel, Level_Selection* screen, int count, cons
     highlight.AddComponent<ls::Label>()->text = "> Chosen <";
     highlight.SetActive(false);
     marker->images.push_back(&highlight);
+    if (size_t(i) < places.size()) AddLabel(tile, "Place", places[size_t(i)].name);
     number->onClick.Add(marker, "Click", i);
     // The way on shows once a level is chosen: its highlight is then up.
     number->onClick.AddListener(
@@ -164,7 +170,7 @@ void BuildLevelPanel(ls::SceneObject& canvas, Level_Selection* screen, ls::Scene
   BuildTiles(
       rescue, screen, progression::LevelCount(progression::kRescue), "Level", "Level_Select",
       {screen->LevelImages, screen->UnlockImg, screen->LevelNumbers, screen->BacKBroundOfLevels},
-      go_on);
+      go_on, Data().places.rescue);
   rescue.SetActive(false);
   screen->rescueModePanel = &rescue;
   ls::SceneObject& destroy = panel.CreateChild("DestroyTiles");
@@ -173,7 +179,7 @@ void BuildLevelPanel(ls::SceneObject& canvas, Level_Selection* screen, ls::Scene
              "Level_Select_NM",
              {screen->LevelImagesNM, screen->UnlockImgNM, screen->LevelNumbersNM,
               screen->BacKBroundOfLevelsNM},
-             go_on);
+             go_on, Data().places.night);
   destroy.SetActive(false);
   screen->destroyModePanel = &destroy;
   ls::SceneObject& campaign = panel.CreateChild("CampaignTiles");
@@ -182,7 +188,7 @@ void BuildLevelPanel(ls::SceneObject& canvas, Level_Selection* screen, ls::Scene
              "Level_Select_Compaign",
              {screen->LevelImagesCM, screen->UnlockImgCM, screen->LevelNumbersCM,
               screen->BacKBroundOfLevelsCM},
-             go_on);
+             go_on, Data().places.campaign);
   // Shown whenever neither other set of tiles is.
   auto* switcher = panel.AddComponent<ShownWhileOthersHidden>();
   switcher->target = &campaign;
