@@ -2,10 +2,11 @@
 // choice and the play button in the middle, settings, videos and store
 // pages along the bottom, and the menu's dialogs (story, settings, health,
 // exit), each a window of its own in the middle.
-#include <cmath>
+#include <algorithm>
 #include <iterator>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/GameData.h"
 #include "content/PlaceData.h"
