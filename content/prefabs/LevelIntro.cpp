@@ -45,7 +45,7 @@ LevelIntro BuildLevelIntro(ls::SceneObject& screen, const std::vector<ls::SceneO
   }
   if (!intro.notes.empty()) {
     ls::SceneObject& first = *intro.notes[0];
-    intro.aimText = &Hint(first, "AimText", "Hold Zoom to aim through the scope");
+    intro.aimText = &Hint(first, "AimText", "With a rifle, hold Zoom to aim through the scope");
     intro.shootText = &Hint(first, "ShootText", "Press Fire to shoot");
     ShowLater(first, *intro.aimText, kAimHintDelay);
     ShowLater(first, *intro.shootText, kShootHintDelay);
