@@ -34,8 +34,10 @@ void AddReadouts(MissionScreen& screen, ls::Component* mission) {
   ls::SceneObject& canvas = *screen.canvas;
   screen.cash =
       AddLabel(Readout(canvas, "Cash", "Cash", {0, 0}, {0, 0}, {12, 12}), "CashLabel", "0");
+  // The objective at the top, below where the ad networks' banner shows; the
+  // read-outs down the sides.
   screen.objective = AddLabel(canvas, "ObjectiveText", "Find the way to your target");
-  Place(*screen.objective->object(), {0.5f, 0}, {0.5f, 0}, {0, 12});
+  Place(*screen.objective->object(), {0.5f, 0}, {0.5f, 0}, {0, 40});
   ls::SceneObject& objective_done = canvas.CreateChild("ObjectiveComplete");
   AddLabel(objective_done, "Text", "Objective complete");
   objective_done.SetActive(false);
@@ -44,8 +46,8 @@ void AddReadouts(MissionScreen& screen, ls::Component* mission) {
   ls::Button* pause_button = AddButton(canvas, "PauseBtn", "Pause");
   pause_button->onClick.Add(mission, "Pause");
   Place(*pause_button->object(), {1, 0}, {1, 0}, {-12, 12});
-  screen.timer = AddLabel(Readout(canvas, "Time", "Time left", {0.5f, 0}, {0.5f, 0}, {0, 64}),
-                          "Timer", "08 : 00");
+  screen.timer = AddLabel(Readout(canvas, "Time", "Time left", {1, 0}, {1, 0}, {-12, 162}), "Timer",
+                          "08 : 00");
   screen.kills =
       AddLabel(Readout(canvas, "KillCount", "Kills", {1, 0}, {1, 0}, {-12, 60}), "Kills", "0 / 0");
   ls::SceneObject& health =

@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     for (int x = 0; x < w; x += 3) colours.insert(at(x, y));
   // The top of the view is sky where no widget is drawn over it; compare it
   // with the open sky just above the widgets. The sky darkens towards the
-  // zenith, so a shade or two apart is still the same sky.
+  // zenith, so a shade or two apart is still the same sky. The row crosses
+  // the cash, the objective (below the room left for an advert's banner)
+  // and the kills.
   auto near = [](int a, int b) {
     for (int shift : {0, 8, 16})
       if (std::abs(((a >> shift) & 0xff) - ((b >> shift) & 0xff)) > 6) return false;
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
   };
   int thirds[3] = {0, 0, 0}, clear = 0, samples = 0;
   for (int x = 4; x < w - 4; x += 4, ++samples) {
-    if (!near(at(x, 30), at(x, 4)))
+    if (!near(at(x, 60), at(x, 4)))
       ++thirds[x * 3 / w];
     else
       ++clear;
