@@ -256,15 +256,15 @@ Figure BuildFigure(ls::SceneObject& o, const FigureLook& look,
 
 void FigureGait::OnEnable() {
   last_ = transform().position();
+  animator_ = object()->GetComponent<ls::Animator>();
 }
 
 void FigureGait::Update() {
   const glm::vec3 at = transform().position();
   const glm::vec3 step = at - last_;
   last_ = at;
-  if (!(ls::Time::deltaTime > 0.0f)) return;
-  auto* animator = object()->GetComponent<ls::Animator>();
-  if (!animator) return;
+  ls::Animator* animator = animator_.get();
+  if (!animator || !(ls::Time::deltaTime > 0.0f)) return;
   const float speed = glm::length(glm::vec3(step.x, 0.0f, step.z)) / ls::Time::deltaTime;
   animator->SetBool("walk", speed > walkFrom);
   animator->SetBool("run", speed > runFrom);

@@ -19,6 +19,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/SceneObject.h"
 
 namespace content {
@@ -73,6 +74,7 @@ class FigureGait : public ls::Behaviour {
 
  private:
   glm::vec3 last_{0.0f};
+  ls::Ref<ls::Animator> animator_;
 };
 
 // Every clip of the figures, built once.
