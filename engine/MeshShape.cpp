@@ -8,7 +8,7 @@ LS_ENUM_NAMES(ls::Primitive, {"Box", 0}, {"Sphere", 1}, {"Capsule", 2}, {"Cylind
 namespace ls {
 
 void MeshShape::Describe(ClassBuilder<MeshShape>& c) {
-  c("primitive", &MeshShape::primitive)("size", &MeshShape::size);
+  c("primitive", &MeshShape::primitive)("size", &MeshShape::size)("inFront", &MeshShape::inFront);
 }
 LS_REGISTER_CLASS(MeshShape);
 

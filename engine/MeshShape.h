@@ -32,6 +32,10 @@ class MeshShape : public Component {
   };
   std::vector<Coarser> coarser;
   bool castsShadow = true;
+  // Held in the hand of whoever looks through the camera it hangs under: drawn
+  // over the world, so that it never sinks into a wall the player stands
+  // against. Seen through any other camera it is drawn as anything else.
+  bool inFront = false;
   static void Describe(ClassBuilder<MeshShape>& c);
 };
 

@@ -8,6 +8,7 @@
 #include "content/scenes/Pieces.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Audio.h"
+#include "engine/MeshShape.h"
 #include "engine/Physics.h"
 #include "game/mission/DayMissionRules.h"
 #include "game/mission/PlayerMissionHooks.h"
@@ -96,6 +97,9 @@ void AddWeapons(PlayerRig& rig, const Loadout& loadout, ls::SceneObject& bullet)
   // with each rifle.
   ls::SceneObject& arms = BuildViewArms(weapons, *rig.switcher, rig.weapons);
   rig.bridge->Arms.assign(size_t(loadout.shopGuns), ls::Ref<ls::SceneObject>(&arms));
+  // What the eye holds never sinks into the wall the player stands against.
+  for (ls::MeshShape* shape : weapons.GetComponentsInChildren<ls::MeshShape>(true))
+    shape->inFront = true;
 }
 
 // Only the eye sees the weapon in hand; the body seen from behind carries

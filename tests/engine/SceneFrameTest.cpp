@@ -55,6 +55,39 @@ TEST_F(SceneFrameTest, TakesWhatShowsFromTheDeepestCamera) {
   EXPECT_EQ(frame.rain.size(), 3u * 2u * 11u);
 }
 
+// The gun in hand is drawn over the world by the camera it hangs under, and
+// by no other: not once thrown, nor seen from a cut scene's camera.
+TEST_F(SceneFrameTest, WhatIsHeldIsInFrontOnlyForTheCameraItHangsUnder) {
+  SceneObject* cut = nullptr;
+  LoadScene([&](Scene& s) {
+    SceneObject& eye = s.CreateObject("Eye");
+    eye.AddComponent<Camera>();
+    SceneObject& gun = eye.CreateChild("Weapons").CreateChild("Gun");
+    gun.transform().localPosition = {1, 0, 0};
+    gun.AddComponent<MeshShape>()->inFront = true;
+    SceneObject& thrown = s.CreateObject("Thrown");
+    thrown.transform().localPosition = {2, 0, 0};
+    thrown.AddComponent<MeshShape>()->inFront = true;
+    SceneObject& crate = s.CreateObject("Crate");
+    crate.transform().localPosition = {3, 0, 0};
+    crate.AddComponent<MeshShape>();
+    cut = &s.CreateObject("Cut scene");
+    cut->AddComponent<Camera>()->depth = 5;
+    cut->SetActive(false);
+  });
+  auto in_front = [&] {
+    SceneFrame frame;
+    GlRenderer::Collect(*engine, &frame);
+    std::vector<bool> at_x(4, false);
+    for (const SceneFrame::Item& item : frame.items)
+      at_x[size_t(item.model[3].x)] = item.shape.inFront;
+    return at_x;
+  };
+  EXPECT_EQ(in_front(), (std::vector<bool>{false, true, false, false}));
+  cut->SetActive(true);
+  EXPECT_EQ(in_front(), (std::vector<bool>{false, false, false, false}));
+}
+
 TEST_F(SceneFrameTest, WithoutACameraNothingIsSeen) {
   LoadScene([](Scene& s) { s.CreateObject("Crate").AddComponent<MeshShape>(); });
   SceneFrame frame;

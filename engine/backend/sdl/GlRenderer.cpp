@@ -38,6 +38,9 @@ constexpr int kGrainSize = 256;  // texels along the grain's side, which spans 1
 constexpr float kUnseenPixels = 0.5f;
 constexpr float kTinyPixels = 3.0f;
 constexpr float kFarPixels = 15.0f;
+// What the player holds is drawn in the nearest sliver of the depth range,
+// the world behind it in the rest: nothing in the world comes in front of it.
+constexpr float kHeldDepth = 0.002f;
 // Triangles sent to GL before the scene's first flush, and the fewest worth
 // a later one (see `Submit`).
 constexpr int kFirstFlushTriangles = 800;
@@ -756,6 +759,7 @@ void GlRenderer::Collect(const Engine& engine, SceneFrame* frame) {
   const SceneLighting* found = nullptr;
   frame->items.clear();
   frame->lamps.clear();
+  std::vector<std::pair<size_t, const Transform*>> held;  // items held in view
   // One look at each component, by its exact class: an object may carry
   // hundreds (a place's solid boxes).
   engine.ForEachObject([&](SceneObject& o) {
@@ -782,9 +786,10 @@ void GlRenderer::Collect(const Engine& engine, SceneFrame* frame) {
     }
     if (!shape) return;
     if (shape->primitive == Primitive::Mesh && !shape->mesh) return;
+    if (shape->inFront) held.push_back({frame->items.size(), &o.transform()});
     frame->items.push_back(
         {{shape->primitive, shape->mesh, shape->coarser, glm::vec3(shape->color),
-          shape->castsShadow},
+          shape->castsShadow, false},
          o.transform().localToWorld() * glm::scale(glm::mat4(1.0f), shape->size)});
   });
   static const SceneLighting kClearDay;
@@ -798,6 +803,9 @@ void GlRenderer::Collect(const Engine& engine, SceneFrame* frame) {
   frame->rain.clear();
   if (!camera) return;
   const Transform& eye = camera->transform();
+  // What is held is drawn in front only by the camera it hangs under: seen
+  // from a cut scene's camera the gun in hand stays where it is.
+  for (const auto& [index, under] : held) frame->items[index].shape.inFront = under->IsChildOf(eye);
   frame->eye = eye.position();
   frame->forward = eye.forward();
   frame->up = eye.up();
@@ -863,20 +871,23 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread);
   // What is out of view or too small to see is not drawn; the rest near to
   // far, so that what stands in front hides the pixels behind it before
-  // they are shaded. The primitives a few pixels across (enemies across the
-  // valley, their kit) come last, those of one shape together: they hide
-  // little, and software GL takes each draw's placement and colour at a
-  // cost, so that each shape's are drawn in one go.
+  // they are shaded; what is held in view before all of it. The primitives a
+  // few pixels across (enemies across the valley, their kit) come last,
+  // those of one shape together: they hide little, and software GL takes
+  // each draw's placement and colour at a cost, so that each shape's are
+  // drawn in one go.
   drawn_.clear();
   for (const Item& item : items_) {
     if (!InView(view_projection, item)) continue;
     const float distance = glm::distance(Center(item), from);
-    const bool small = item.shape->primitive != Primitive::Mesh &&
+    const bool held = item.shape->inFront;
+    const bool small = !held && item.shape->primitive != Primitive::Mesh &&
                        PixelsAcross(Reach(item), distance, pixel_spread) < kFarPixels;
     const Mesh* shown = MeshAt(item, distance, pixel_spread, zoom);
-    if (shown) drawn_.push_back({&item, distance, small, shown});
+    if (shown) drawn_.push_back({&item, distance, small, held, shown});
   }
   std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
+    if (a.inFront != b.inFront) return a.inFront;
     if (a.small != b.small) return b.small;
     if (a.small && a.shown != b.shown) return std::less<const Mesh*>()(a.shown, b.shown);
     return a.distance < b.distance;
@@ -962,10 +973,16 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     unsent = 0;
   };
   size_t first_small = drawn_.size();
+  bool held_range = false;
+  glDepthRange(kHeldDepth, 1.0);
   for (size_t i = 0; i < drawn_.size(); ++i) {
     const Drawn& drawn = drawn_[i];
     const Item& item = *drawn.item;
     const Mesh& mesh = *drawn.shown;
+    if (drawn.inFront != held_range) {
+      held_range = drawn.inFront;
+      glDepthRange(held_range ? 0.0 : kHeldDepth, held_range ? kHeldDepth : 1.0);
+    }
     if (drawn.small && first_small == drawn_.size()) {
       // Every small primitive's placement and colour, in their order, sent once.
       first_small = i;
@@ -1037,7 +1054,9 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   if (shaded) glDeleteSync(shaded);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
+  if (held_range) glDepthRange(kHeldDepth, 1.0);
   if (!frame.rain.empty()) DrawRain(frame.rain, frame.rainColor);
+  glDepthRange(0.0, 1.0);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);

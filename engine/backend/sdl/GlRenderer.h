@@ -34,6 +34,7 @@ struct SceneFrame {
     std::vector<MeshShape::Coarser> coarser;
     glm::vec3 color;
     bool castsShadow;
+    bool inFront = false;  // held under the camera that draws: drawn over the world
   };
   struct Item {
     Shape shape;
@@ -101,6 +102,7 @@ class GlRenderer {
     const Item* item;
     float distance;     // from the eye
     bool small;         // a primitive a few pixels across
+    bool inFront;       // drawn over the world
     const Mesh* shown;  // what it is drawn with: its mesh, or one with fewer corners
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
