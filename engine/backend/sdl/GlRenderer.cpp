@@ -884,10 +884,11 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     const bool small = !held && item.shape->primitive != Primitive::Mesh &&
                        PixelsAcross(Reach(item), distance, pixel_spread) < kFarPixels;
     const Mesh* shown = MeshAt(item, distance, pixel_spread, zoom);
-    if (shown) drawn_.push_back({&item, distance, small, held, shown});
+    if (shown) drawn_.push_back({&item, distance, small, shown});
   }
   std::sort(drawn_.begin(), drawn_.end(), [](const Drawn& a, const Drawn& b) {
-    if (a.inFront != b.inFront) return a.inFront;
+    const bool a_held = a.item->shape->inFront, b_held = b.item->shape->inFront;
+    if (a_held != b_held) return a_held;
     if (a.small != b.small) return b.small;
     if (a.small && a.shown != b.shown) return std::less<const Mesh*>()(a.shown, b.shown);
     return a.distance < b.distance;
@@ -979,8 +980,8 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     const Drawn& drawn = drawn_[i];
     const Item& item = *drawn.item;
     const Mesh& mesh = *drawn.shown;
-    if (drawn.inFront != held_range) {
-      held_range = drawn.inFront;
+    if (item.shape->inFront != held_range) {
+      held_range = item.shape->inFront;
       glDepthRange(held_range ? 0.0 : kHeldDepth, held_range ? kHeldDepth : 1.0);
     }
     if (drawn.small && first_small == drawn_.size()) {

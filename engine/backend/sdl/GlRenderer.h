@@ -102,7 +102,6 @@ class GlRenderer {
     const Item* item;
     float distance;     // from the eye
     bool small;         // a primitive a few pixels across
-    bool inFront;       // drawn over the world
     const Mesh* shown;  // what it is drawn with: its mesh, or one with fewer corners
   };
   Mesh Upload(const std::vector<float>& vertices, const std::vector<unsigned>& indices = {});
