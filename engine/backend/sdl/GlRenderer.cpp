@@ -19,6 +19,7 @@
 #include "engine/MeshShape.h"
 #include "engine/Time.h"
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/Panorama.h"
 
 namespace ls {
 namespace {
@@ -45,6 +46,10 @@ constexpr float kHeldDepth = 0.002f;
 // a later one (see `Submit`).
 constexpr int kFirstFlushTriangles = 800;
 constexpr int kFlushTriangles = 800;
+const glm::mat4 kIdentity(1.0f);
+// The panorama's faces are no larger than this many texels across: a view
+// that needs more (the scope) draws the still world as it goes.
+constexpr int kLargestFace = 2048;
 
 // Light is worked out at the corners and only the grain and the shadow at
 // each pixel: software GL spends its time on pixels.
@@ -490,6 +495,17 @@ float PixelsAcross(float reach, float distance, float spread) {
   return reach / std::max(distance * spread, 1e-6f);
 }
 
+// A built mesh where it was built, not held: the still world, the same
+// from frame to frame.
+bool StandsStill(const GlRenderer::Item& item) {
+  return item.shape->primitive == Primitive::Mesh && !item.shape->inFront &&
+         item.model == kIdentity;
+}
+
+bool Mirrored(const glm::mat4& model) {
+  return glm::determinant(glm::mat3(model)) < 0.0f;
+}
+
 void HashIn(size_t& key, size_t value) {
   key ^= value + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
 }
@@ -602,6 +618,8 @@ GlRenderer::GlRenderer() {
     glUniform1i(At(program, "detailMap"), 0);
   }
   glUseProgram(0);
+  panorama_ = std::make_unique<Panorama>();
+  if (!panorama_->ok() && error_.empty()) error_ = panorama_->error();
   ok_ = error_.empty();
 }
 
@@ -849,6 +867,9 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
         casters_.push_back(item);
     DrawShadowMap(casters_, light);
   }
+  const Panorama::Use still =
+      frame.seen ? StillWorld(frame, width, height, shadows) : Panorama::Use::Direct;
+  stillFromPanorama_ = still != Panorama::Use::Direct;
 
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -867,8 +888,15 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
                      std::tan(glm::radians(30.0f));
   // The sky first, under all else: at the start of a frame the other cores
   // have nothing else to shade. Its pixels the world then covers cost them
-  // less than a sky drawn last, which the frame's showing waits for.
-  DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread);
+  // less than a sky drawn last, which the frame's showing waits for. But
+  // over the panorama there is little else to do: the sky goes only where
+  // the panorama holds nothing.
+  if (still != Panorama::Use::Direct) {
+    panorama_->Show(view_projection, kHeldDepth);
+    DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread, true);
+  } else {
+    DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread, false);
+  }
   // What is out of view or too small to see is not drawn; the rest near to
   // far, so that what stands in front hides the pixels behind it before
   // they are shaded; what is held in view before all of it. The primitives a
@@ -878,7 +906,8 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   // drawn in one go.
   drawn_.clear();
   for (const Item& item : items_) {
-    if (!InView(view_projection, item)) continue;
+    if ((still != Panorama::Use::Direct && StandsStill(item)) || !InView(view_projection, item))
+      continue;
     const float distance = glm::distance(Center(item), from);
     const bool held = item.shape->inFront;
     const bool small = !held && item.shape->primitive != Primitive::Mesh &&
@@ -893,67 +922,18 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
     if (a.small && a.shown != b.shown) return std::less<const Mesh*>()(a.shown, b.shown);
     return a.distance < b.distance;
   });
-  const int lamp_count = std::min(int(frame.lamps.size()), kMaxLamps);
-  glm::vec4 lamp_places[kMaxLamps];
-  glm::vec3 lamp_colors[kMaxLamps];
-  for (int i = 0; i < lamp_count; ++i) {
-    lamp_places[i] = glm::vec4(frame.lamps[size_t(i)].position, frame.lamps[size_t(i)].range);
-    lamp_colors[i] = frame.lamps[size_t(i)].color;
-  }
-  lit_ = programs_[lamp_count > 0 ? 1 : 0][0];
-  litMany_ = programs_[lamp_count > 0 ? 1 : 0][1];
+  SetLight(frame, view_projection, pixel_spread, shadows);
   glEnable(GL_DEPTH_TEST);
   // Faces turned away are not drawn: software GL sets up every triangle it
   // is given. Front faces wind clockwise on screen in this left-handed view.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  // The frame's light, the same for one item at a time and for many.
-  for (unsigned program : {litMany_, lit_}) {
-    glUseProgram(program);
-    glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
-    glUniformMatrix4fv(At(program, "shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
-    glUniform1i(At(program, "shadowsOn"), shadows ? 1 : 0);
-    glUniform3fv(At(program, "toLight"), 1, glm::value_ptr(-light));
-    glUniform3fv(At(program, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
-    glUniform3fv(At(program, "eye"), 1, glm::value_ptr(from));
-    glUniform3fv(At(program, "fogColor"), 1, glm::value_ptr(sky));
-    // The shadowed side is lit by the sky above and the ground below.
-    const glm::vec3 zenith = lighting.zenithColor;
-    const float brightest = std::max({zenith.r, zenith.g, zenith.b, 1e-3f});
-    const glm::vec3 sky_light = glm::mix(glm::vec3(1.0f), zenith / brightest, 0.3f);
-    glUniform3fv(At(program, "skyAmbient"), 1, glm::value_ptr(sky_light));
-    const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
-    glUniform3fv(At(program, "groundAmbient"), 1, glm::value_ptr(ground_light));
-    const float fog_end =
-        lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, frame.farClip) : frame.farClip;
-    glUniform1f(At(program, "fogEnd"), std::max(fog_end, 1.0f));
-    glUniform1f(At(program, "pixelSpread"), pixel_spread);
-    glUniform1f(At(program, "ambient"), lighting.ambient);
-    glUniform1f(At(program, "sunStrength"), lighting.sunStrength);
-
-    glUniform1i(At(program, "lampCount"), lamp_count);
-    if (lamp_count > 0) {
-      glUniform4fv(At(program, "lampPlace"), lamp_count, glm::value_ptr(lamp_places[0]));
-      glUniform3fv(At(program, "lampColor"), lamp_count, glm::value_ptr(lamp_colors[0]));
-    }
-  }
-
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, detailTexture_);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.sampled());
-  glActiveTexture(GL_TEXTURE0);
   // Primitives have no colours of their own: white, a little grain, no glow.
   glVertexAttrib3f(2, 1, 1, 1);
   glVertexAttrib1f(3, 0.25f);
   glVertexAttrib1f(4, 0.0f);
-  const int model_at = At(lit_, "model");
-  const int normal_at = At(lit_, "normalMatrix");
-  const int tint_at = At(lit_, "tint");
-  static const glm::mat4 kIdentity(1.0f);
   int unsent = 0;           // triangles given since the last flush
   GLsync shaded = nullptr;  // signalled once the last batch flushed is shaded
-  auto mirrored = [](const glm::mat4& model) { return glm::determinant(glm::mat3(model)) < 0.0f; };
   auto flush_if_due = [&](int sent) {
     // Software GL shades pixels only once a batch is flushed: sending the
     // sky and the nearest part of the view early lets the other cores shade
@@ -998,10 +978,10 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
       glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)),
                    instanceData_.data(), GL_STREAM_DRAW);
     }
-    if (drawn.small && mesh.manyVao && !mirrored(item.model)) {
+    if (drawn.small && mesh.manyVao && !Mirrored(item.model)) {
       size_t end = i + 1;
       while (end < drawn_.size() && drawn_[end].shown == &mesh &&
-             !mirrored(drawn_[end].item->model))
+             !Mirrored(drawn_[end].item->model))
         ++end;
       if (end - i > 1) {
         DrawMany(mesh, i - first_small, end - i);
@@ -1010,46 +990,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
         continue;
       }
     }
-    glUniformMatrix4fv(model_at, 1, GL_FALSE, glm::value_ptr(item.model));
-    // Built meshes stand where they were built: their normals need no turning.
-    const glm::mat3 normal_matrix = item.model == kIdentity
-                                        ? glm::mat3(1.0f)
-                                        : glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(normal_at, 1, GL_FALSE, glm::value_ptr(normal_matrix));
-    // A mirrored object (a negative scale) turns its windings over.
-    glFrontFace(mirrored(item.model) ? GL_CCW : GL_CW);
-    glUniform3f(tint_at, item.shape->color.r, item.shape->color.g, item.shape->color.b);
-    glBindVertexArray(mesh.vao);
-    int sent = mesh.count;
-    if (!mesh.facings.empty()) {
-      // Only the triangles the eye may be in front of, found in the mesh's
-      // own space: software GL would set up the others only to cull them.
-      const glm::vec3 eye =
-          item.model == kIdentity ? from : glm::vec3(glm::inverse(item.model) * glm::vec4(from, 1));
-      runCounts_.clear();
-      runStarts_.clear();
-      sent = 0;
-      int end = -1;
-      for (const Facing& run : mesh.facings) {
-        const int seen = run.SeenFrom(eye);
-        if (seen == 0) continue;
-        if (run.first == end) {
-          runCounts_.back() += seen;
-        } else {
-          runCounts_.push_back(seen);
-          runStarts_.push_back(reinterpret_cast<const void*>(size_t(run.first) * sizeof(unsigned)));
-        }
-        end = run.first + seen;
-        sent += seen;
-      }
-      if (!runCounts_.empty())
-        glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runStarts_.data(),
-                            GLsizei(runCounts_.size()));
-    } else if (mesh.indexed) {
-      glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
-    } else {
-      glDrawArrays(GL_TRIANGLES, 0, mesh.count);
-    }
+    const int sent = DrawOne(item, mesh, from, false);
     flush_if_due(sent);
   }
   if (shaded) glDeleteSync(shaded);
@@ -1064,6 +1005,168 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   // No flush here: software GL is still shading the batches sent before,
   // and the rest of the view goes with the interface when the frame is
   // shown. Every batch ends with the cores waiting for the slowest of them.
+}
+
+// Whether the still world is shown from the panorama this frame: when the
+// eye, the still world and the light are as the panorama has them, or have
+// been for a few frames running, when it is drawn anew first (six views
+// about the eye, each as the frame's own view would draw it).
+Panorama::Use GlRenderer::StillWorld(const SceneFrame& frame, int width, int height, bool shadows) {
+  size_t key = 1;
+  auto hash_in = [&key](const glm::vec3& v) {
+    for (int i = 0; i < 3; ++i) HashIn(key, std::hash<float>()(v[i]));
+  };
+  const SceneFrame::Light& light = frame.light;
+  for (const glm::vec3& v :
+       {frame.eye, light.skyColor, light.zenithColor, light.sunDirection, light.sunColor})
+    hash_in(v);
+  for (float f : {frame.farClip, light.sunStrength, light.ambient, light.fogDistance})
+    HashIn(key, std::hash<float>()(f));
+  HashIn(key, shadows ? shadowKey_ : 0);
+  for (const SceneFrame::Lamp& lamp : frame.lamps) {
+    hash_in(lamp.position);
+    hash_in(lamp.color);
+    HashIn(key, std::hash<float>()(lamp.range));
+  }
+  for (const Item& item : items_)
+    if (StandsStill(item)) {
+      HashIn(key, std::hash<const void*>()(item.mesh));
+      hash_in(item.shape->color);
+    }
+  const int face =
+      Panorama::FaceFor(height, frame.fieldOfView, std::min(panorama_->largest(), kLargestFace));
+  const Panorama::Use use = panorama_->Consider(key, face);
+  if (use != Panorama::Use::Redraw) return use;
+
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  const float spread = 2.0f / float(face);
+  std::vector<std::pair<float, const Item*>> seen;
+  for (int i = 0; i < 6; ++i) {
+    const glm::mat4 view_projection = panorama_->BeginFace(i, frame.eye, frame.farClip);
+    SetLight(frame, view_projection, spread, shadows);
+    seen.clear();
+    for (const Item& item : items_)
+      if (StandsStill(item) && InView(view_projection, item))
+        seen.push_back({glm::distance(Center(item), frame.eye), &item});
+    std::sort(seen.begin(), seen.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, item] : seen)
+      if (const Mesh* shown = MeshAt(*item, distance, spread, 1.0f))
+        DrawOne(*item, *shown, frame.eye, true);
+  }
+  panorama_->EndRedraw();
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glViewport(0, 0, width, height);
+  return Panorama::Use::Show;
+}
+
+// One item with the scene's shader in use (`SetLight`), seen from `from`;
+// the corners it gave GL.
+int GlRenderer::DrawOne(const Item& item, const Mesh& mesh, const glm::vec3& from,
+                        bool mirrored_view) {
+  glUniformMatrix4fv(modelAt_, 1, GL_FALSE, glm::value_ptr(item.model));
+  // Built meshes stand where they were built: their normals need no turning.
+  const glm::mat3 normal_matrix = item.model == kIdentity
+                                      ? glm::mat3(1.0f)
+                                      : glm::transpose(glm::inverse(glm::mat3(item.model)));
+  glUniformMatrix3fv(normalAt_, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+  // A mirrored object (a negative scale) turns its windings over, and so
+  // does a mirrored view.
+  glFrontFace(Mirrored(item.model) != mirrored_view ? GL_CCW : GL_CW);
+  glUniform3f(tintAt_, item.shape->color.r, item.shape->color.g, item.shape->color.b);
+  glBindVertexArray(mesh.vao);
+  int sent = mesh.count;
+  if (!mesh.facings.empty()) {
+    // Only the triangles the eye may be in front of, found in the mesh's
+    // own space: software GL would set up the others only to cull them.
+    const glm::vec3 eye =
+        item.model == kIdentity ? from : glm::vec3(glm::inverse(item.model) * glm::vec4(from, 1));
+    runCounts_.clear();
+    runStarts_.clear();
+    sent = 0;
+    int end = -1;
+    for (const Facing& run : mesh.facings) {
+      const int seen = run.SeenFrom(eye);
+      if (seen == 0) continue;
+      if (run.first == end) {
+        runCounts_.back() += seen;
+      } else {
+        runCounts_.push_back(seen);
+        runStarts_.push_back(reinterpret_cast<const void*>(size_t(run.first) * sizeof(unsigned)));
+      }
+      end = run.first + seen;
+      sent += seen;
+    }
+    if (!runCounts_.empty())
+      glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runStarts_.data(),
+                          GLsizei(runCounts_.size()));
+  } else if (mesh.indexed) {
+    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+  } else {
+    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+  }
+  return sent;
+}
+
+// The scene's shaders' light for a frame drawn through `view_projection`,
+// where a pixel spans `pixel_spread` metres one metre away: the sun, the
+// sky, the fog and the lamps nearest the eye.
+void GlRenderer::SetLight(const SceneFrame& frame, const glm::mat4& view_projection,
+                          float pixel_spread, bool shadows) {
+  const SceneFrame::Light& lighting = frame.light;
+  const glm::vec3 light = glm::normalize(lighting.sunDirection);
+  const glm::vec3 sky = lighting.skyColor;
+  const int lamp_count = std::min(int(frame.lamps.size()), kMaxLamps);
+  glm::vec4 lamp_places[kMaxLamps];
+  glm::vec3 lamp_colors[kMaxLamps];
+  for (int i = 0; i < lamp_count; ++i) {
+    lamp_places[i] = glm::vec4(frame.lamps[size_t(i)].position, frame.lamps[size_t(i)].range);
+    lamp_colors[i] = frame.lamps[size_t(i)].color;
+  }
+  lit_ = programs_[lamp_count > 0 ? 1 : 0][0];
+  litMany_ = programs_[lamp_count > 0 ? 1 : 0][1];
+  modelAt_ = At(lit_, "model");
+  normalAt_ = At(lit_, "normalMatrix");
+  tintAt_ = At(lit_, "tint");
+  // The frame's light, the same for one item at a time and for many.
+  for (unsigned program : {litMany_, lit_}) {
+    glUseProgram(program);
+    glUniformMatrix4fv(At(program, "viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+    glUniformMatrix4fv(At(program, "shadowMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMatrix_));
+    glUniform1i(At(program, "shadowsOn"), shadows ? 1 : 0);
+    glUniform3fv(At(program, "toLight"), 1, glm::value_ptr(-light));
+    glUniform3fv(At(program, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
+    glUniform3fv(At(program, "eye"), 1, glm::value_ptr(frame.eye));
+    glUniform3fv(At(program, "fogColor"), 1, glm::value_ptr(sky));
+    // The shadowed side is lit by the sky above and the ground below.
+    const glm::vec3 zenith = lighting.zenithColor;
+    const float brightest = std::max({zenith.r, zenith.g, zenith.b, 1e-3f});
+    const glm::vec3 sky_light = glm::mix(glm::vec3(1.0f), zenith / brightest, 0.3f);
+    glUniform3fv(At(program, "skyAmbient"), 1, glm::value_ptr(sky_light));
+    const glm::vec3 ground_light(0.78f, 0.74f, 0.66f);
+    glUniform3fv(At(program, "groundAmbient"), 1, glm::value_ptr(ground_light));
+    const float fog_end =
+        lighting.fogDistance > 0.0f ? std::min(lighting.fogDistance, frame.farClip) : frame.farClip;
+    glUniform1f(At(program, "fogEnd"), std::max(fog_end, 1.0f));
+    glUniform1f(At(program, "pixelSpread"), pixel_spread);
+    glUniform1f(At(program, "ambient"), lighting.ambient);
+    glUniform1f(At(program, "sunStrength"), lighting.sunStrength);
+
+    glUniform1i(At(program, "lampCount"), lamp_count);
+    if (lamp_count > 0) {
+      glUniform4fv(At(program, "lampPlace"), lamp_count, glm::value_ptr(lamp_places[0]));
+      glUniform3fv(At(program, "lampColor"), lamp_count, glm::value_ptr(lamp_colors[0]));
+    }
+  }
+
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, detailTexture_);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.sampled());
+  glActiveTexture(GL_TEXTURE0);
 }
 
 // The shadow map covers every caster, seen along the sun's light. It is
@@ -1133,7 +1236,7 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
 // the horizon up, the sun's disc and glare (or the moon and stars) and
 // drifting clouds.
 void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
-                         float pixel_spread) {
+                         float pixel_spread, bool behind) {
   const SceneFrame::Light& lighting = frame.light;
   const int moon = lighting.moon ? 1 : 0;
   const glm::vec3 to_light = -glm::normalize(lighting.sunDirection);
@@ -1150,7 +1253,13 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
     glUniform3fv(At(program, "sunColor"), 1, glm::value_ptr(lighting.sunColor));
     glUniform1f(At(program, "pixelSpread"), pixel_spread);
   };
-  glDisable(GL_DEPTH_TEST);
+  if (behind) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, detailTexture_);  // the clouds' grain
   use(skyPrograms_[moon]);
@@ -1184,6 +1293,8 @@ void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projecti
     glPointSize(1.0f);
   }
   glDisable(GL_BLEND);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
 }
 
 // `count` instances of a primitive's `mesh` at once, their placements and

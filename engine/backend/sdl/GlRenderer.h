@@ -20,6 +20,7 @@
 #include "engine/MeshShape.h"
 #include "engine/backend/sdl/Facing.h"
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/Panorama.h"
 
 namespace ls {
 
@@ -77,6 +78,9 @@ class GlRenderer {
   // the drawing of it, which needs nothing of the engine.
   static void Collect(const Engine& engine, SceneFrame* frame);
   void Submit(const SceneFrame& frame, int width, int height);
+  // Whether the last frame showed the still world from its panorama about
+  // the eye (see Panorama) rather than drawing it.
+  bool stillFromPanorama() const { return stillFromPanorama_; }
 
  public:  // for the drawing's own helpers
   struct Mesh {
@@ -110,9 +114,13 @@ class GlRenderer {
   const Mesh& Uploaded(const std::shared_ptr<const MeshData>& source);
   const Mesh* MeshAt(const Item& item, float distance, float spread, float zoom);
   void ForgetDeadMeshes();
+  Panorama::Use StillWorld(const SceneFrame& frame, int width, int height, bool shadows);
+  void SetLight(const SceneFrame& frame, const glm::mat4& view_projection, float pixel_spread,
+                bool shadows);
+  int DrawOne(const Item& item, const Mesh& mesh, const glm::vec3& from, bool mirrored_view);
   void DrawShadowMap(const std::vector<Item>& casters, const glm::vec3& light);
   void DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
-               float pixel_spread);
+               float pixel_spread, bool behind);
   void DrawRain(const std::vector<float>& streaks, const glm::vec3& color);
   void DrawMany(const Mesh& mesh, size_t first, size_t count);
 
@@ -124,7 +132,8 @@ class GlRenderer {
   unsigned depthProgram_ = 0;
   // The sky's by day [0] and by night [1]: the dome, the disc's light; and the stars.
   unsigned skyPrograms_[2] = {0, 0}, discPrograms_[2] = {0, 0}, starProgram_ = 0;
-  unsigned lit_ = 0, litMany_ = 0;   // the scene's shaders this frame: with lamps or without
+  unsigned lit_ = 0, litMany_ = 0;  // the scene's shaders this frame: with lamps or without
+  int modelAt_ = -1, normalAt_ = -1, tintAt_ = -1;  // lit_'s own uniforms
   unsigned instances_ = 0;           // the small primitives' placements and colours this frame
   std::vector<float> instanceData_;  // the same, gathered, kept to reuse its storage
   Mesh meshes_[5];
@@ -145,6 +154,8 @@ class GlRenderer {
   int shadowSize_ = 2048;
   size_t shadowKey_ = 0;  // what the shadow map holds: its casters and the sun
   glm::mat4 shadowMatrix_{1.0f};
+  std::unique_ptr<Panorama> panorama_;  // the still world about a still eye
+  bool stillFromPanorama_ = false;
   Mesh rainLines_;    // refilled each frame
   SceneFrame frame_;  // Draw's, kept to reuse its storage
   std::vector<Item> items_, casters_;

@@ -1,0 +1,255 @@
+#include "engine/backend/sdl/Panorama.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/sdl/GlProgram.h"
+
+namespace ls {
+namespace {
+
+// The six faces as a box about the eye, each corner with its direction out
+// of the eye (on the face's plane, one metre along its axis), where it lies
+// on the face's picture and which face that is. `along` is that direction
+// as the view takes it, so that a pixel finds the view's depth of the point
+// its face's depth says lies along it.
+const char* kShowVertex = R"(
+layout(location = 0) in vec3 direction;
+layout(location = 1) in vec3 onFace;
+uniform mat4 viewProjection;
+uniform vec3 eye;
+out vec3 texel;
+out vec4 along;
+void main() {
+  texel = onFace;
+  along = viewProjection * vec4(direction, 0.0);
+  vec4 at = viewProjection * vec4(eye + direction, 1.0);
+  gl_Position = at.xyww;
+})";
+
+// Each texel of a face as one pair: its colour and cover in four bytes, and
+// how far along the face's axis its point lies. Software GL takes a texel
+// so, unfiltered, for a fraction of a filtered colour and a depth apart.
+const char* kPackVertex = R"(
+layout(location = 0) in vec2 corner;
+void main() { gl_Position = vec4(corner, 0.0, 1.0); })";
+
+const char* kPackFragment = R"(
+uniform sampler2DArray colors;
+uniform sampler2DArray depths;
+uniform int face;
+uniform vec2 nearFar;
+out uvec2 pair;
+void main() {
+  ivec3 at = ivec3(gl_FragCoord.xy, face);
+  uvec4 c = uvec4(texelFetch(colors, at, 0) * 255.0 + 0.5);
+  float n = nearFar.x, f = nearFar.y;
+  float z = 2.0 * texelFetch(depths, at, 0).r - 1.0;
+  pair = uvec2(c.r | (c.g << 8) | (c.b << 16) | (c.a << 24),
+                 floatBitsToUint(2.0 * n * f / (f + n - z * (f - n))));
+})";
+
+// The face's colour where it holds anything, at the depth the view gives
+// the point that lies that far along the face's axis.
+const char* kShowFragment = R"(
+in vec3 texel;
+in vec4 along;
+uniform usampler2DArray faces;
+uniform int side;
+uniform vec4 eyeSeen;  // the eye through the view-projection
+uniform float depthLow;
+out vec4 fragment;
+void main() {
+  ivec2 at = min(ivec2(texel.xy * float(side)), ivec2(side - 1));
+  uvec2 p = texelFetch(faces, ivec3(at, int(texel.z + 0.5)), 0).xy;
+  if (p.x < 0x80000000u) discard;
+  vec4 seen = eyeSeen + along * uintBitsToFloat(p.y);
+  gl_FragDepth = depthLow + (1.0 - depthLow) * clamp(seen.z / seen.w * 0.5 + 0.5, 0.0, 1.0);
+  fragment = vec4(vec3(p.x & 255u, (p.x >> 8) & 255u, (p.x >> 16) & 255u) / 255.0, 1.0);
+})";
+
+// Looking along each face's axis with GL's up for it.
+const glm::vec3 kAxes[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+const glm::vec3 kUps[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+// Which way each face's picture runs across (s) and up (t), as GL's cube maps run.
+const glm::vec3 kAcross[6] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {-1, 0, 0}};
+const glm::vec3 kUpFace[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1},
+                              {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+
+// Storage for six layers of `side` texels square (none at 0), read texel by texel.
+void Layers(unsigned texture, int internal_format, unsigned format, unsigned type, int side) {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, internal_format, side, side, side > 0 ? 6 : 0, 0, format,
+               type, nullptr);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+}
+
+}  // namespace
+
+Panorama::Panorama() {
+  program_ = LinkProgram(kShowVertex, kShowFragment, &error_);
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "faces"), 2);
+  packProgram_ = LinkProgram(kPackVertex, kPackFragment, &error_);
+  glUseProgram(packProgram_);
+  glUniform1i(glGetUniformLocation(packProgram_, "colors"), 2);
+  glUniform1i(glGetUniformLocation(packProgram_, "depths"), 3);
+  glUseProgram(0);
+  glGenTextures(1, &colors_);
+  glGenTextures(1, &depths_);
+  glGenTextures(2, packed_);
+  glGenFramebuffers(1, &framebuffer_);
+  glGenVertexArrays(1, &vao_);
+  std::vector<float> box;
+  for (int i = 0; i < 6; ++i)
+    for (int k : {0, 1, 2, 0, 2, 3}) {
+      const float s = k == 1 || k == 2 ? 1.0f : 0.0f, t = k >= 2 ? 1.0f : 0.0f;
+      const glm::vec3 d = kAxes[i] + kAcross[i] * (2 * s - 1) + kUpFace[i] * (2 * t - 1);
+      box.insert(box.end(), {d.x, d.y, d.z, s, t, float(i)});
+    }
+  unsigned corners = 0;
+  glGenBuffers(1, &corners);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, corners);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(box.size() * sizeof(float)), box.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glGenVertexArrays(1, &packVao_);
+  glBindVertexArray(packVao_);
+  glGenBuffers(1, &packCorners_);
+  glBindBuffer(GL_ARRAY_BUFFER, packCorners_);
+  const float triangle[6] = {-1, -1, 3, -1, -1, 3};
+  glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+  glDeleteBuffers(1, &corners);  // the vertex arrays keep them
+  glDeleteBuffers(1, &packCorners_);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_);
+  // Copies of cube faces need image copies; without them the cube is not used.
+  if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_copy_image")) largest_ = 0;
+  ok_ = error_.empty();
+}
+
+Panorama::~Panorama() {
+  glDeleteTextures(1, &colors_);
+  glDeleteTextures(1, &depths_);
+  glDeleteTextures(2, packed_);
+  glDeleteVertexArrays(1, &packVao_);
+  glDeleteProgram(packProgram_);
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+int Panorama::FaceFor(int height, float fieldOfView, int largest) {
+  if (height <= 0) return 0;
+  // A face spans tangents -1 to 1; the view spans its half-angle's tangent
+  // either side of the middle in `height` pixels. Faces in steps of 64.
+  const float view = std::tan(glm::radians(std::clamp(fieldOfView, 1.0f, 170.0f)) * 0.5f);
+  const int face = int(std::ceil(float(height) / view / 64.0f)) * 64;
+  return face <= largest ? face : 0;
+}
+
+Panorama::Use Panorama::Consider(size_t key, int face) {
+  if (!ok_ || face <= 0) {
+    steady_ = 0;
+    return Use::Direct;
+  }
+  if (holds_ && key == shown_ && face == face_) return Use::Show;
+  steady_ = key == candidate_ ? steady_ + 1 : 1;
+  candidate_ = key;
+  if (steady_ < kSteadyFrames) return Use::Direct;
+  if (face != face_) {
+    Layers(packed_[1], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face);
+    face_ = face;
+    holds_ = false;
+  }
+  pending_ = key;
+  return Use::Redraw;
+}
+
+// What the faces are drawn into lives only while they are: the pairs kept
+// take a third of it.
+void Panorama::Drawing(int side) {
+  Layers(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, side);
+  Layers(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, side);
+  Layers(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, side);
+}
+
+glm::mat4 Panorama::BeginFace(int i, const glm::vec3& eye, float far_clip) {
+  if (i == 0) {
+    Drawing(face_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, face_, face_);
+    eye_ = eye;
+    farClip_ = std::max(far_clip, kNear * 2.0f);
+  }
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, colors_, 0, i);
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, depths_, 0, i);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const glm::mat4 projection = glm::perspectiveRH_NO(glm::radians(90.0f), 1.0f, kNear, farClip_);
+  return projection * glm::lookAtRH(eye, eye + kAxes[i], kUps[i]);
+}
+
+void Panorama::EndRedraw() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, 0, 0);
+  glUseProgram(packProgram_);
+  glUniform2f(glGetUniformLocation(packProgram_, "nearFar"), kNear, farClip_);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, colors_);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, depths_);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(packVao_);
+  for (int i = 0; i < 6; ++i) {
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, packed_[0], 0, i);
+    glUniform1i(glGetUniformLocation(packProgram_, "face"), i);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glCopyImageSubData(packed_[0], GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, packed_[1], GL_TEXTURE_2D_ARRAY,
+                     0, 0, 0, 0, face_, face_, 6);
+  Drawing(0);
+  shown_ = pending_;
+  holds_ = true;
+}
+
+void Panorama::Show(const glm::mat4& view_projection, float depth_low) const {
+  glUseProgram(program_);
+  auto at = [&](const char* name) { return glGetUniformLocation(program_, name); };
+  const glm::vec4 eye_seen = view_projection * glm::vec4(eye_, 1.0f);
+  glUniformMatrix4fv(at("viewProjection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+  glUniform3fv(at("eye"), 1, glm::value_ptr(eye_));
+  glUniform4fv(at("eyeSeen"), 1, glm::value_ptr(eye_seen));
+  glUniform1i(at("side"), face_);
+  glUniform1f(at("depthLow"), depth_low);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, packed_[1]);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 36);
+  glDepthFunc(GL_LESS);
+  glBindVertexArray(0);
+}
+
+}  // namespace ls

@@ -1,0 +1,85 @@
+#pragma once
+// What stands still, seen from an eye that stands still: drawn once into the
+// six faces of a cube about the eye and from then on shown from the cube, a
+// lookup a pixel, whichever way the eye turns. Software GL sets up every
+// triangle it is given, one after another on one core; a sniper at his post
+// sweeping his view over a still town need not have its thousands set up
+// again each frame. Each pixel of the cube keeps its colour and its depth,
+// so that what moves (the enemies, the rain) is still drawn behind a wall
+// or in front of it as it stands.
+//
+// The cube is worth keeping only while what it shows does not change, which
+// the renderer tells it with a key: the eye's place, the still world's
+// pieces and the light. A key that has held for a few frames is drawn; a
+// key that changes each frame (the eye walking) is drawn the usual way.
+#include <string>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace ls {
+
+class Panorama {
+ public:
+  // How many frames a key must hold before the cube is drawn for it.
+  static constexpr int kSteadyFrames = 6;
+  // The cube's nearest depth, in metres: what is nearer is cut off.
+  static constexpr float kNear = 0.2f;
+
+  // Needs the context current.
+  Panorama();
+  ~Panorama();
+  Panorama(const Panorama&) = delete;
+  Panorama& operator=(const Panorama&) = delete;
+
+  bool ok() const { return ok_; }
+  const std::string& error() const { return error_; }
+
+  // The side of a face, in texels, with which a view `height` pixels high
+  // through `fieldOfView` degrees is shown no coarser than it is drawn; 0
+  // when that is more than GL allows (a narrow view: the scope).
+  static int FaceFor(int height, float fieldOfView, int largest);
+  int largest() const { return largest_; }
+
+  enum class Use {
+    Direct,  // draw the still world as usual this frame
+    Redraw,  // draw the faces (`BeginFace`, `EndRedraw`), then show them
+    Show,    // the cube holds what the frame would show
+  };
+  // What to do with a frame whose still world is `key`, seen through faces
+  // `face` texels across.
+  Use Consider(size_t key, int face);
+
+  // Drawing: face `i` (GL's order: +x, -x, +y, -y, +z, -z) as the target,
+  // cleared, with the view-projection that draws it from `eye`. Faces are
+  // seen mirrored: front faces wind the other way than in the usual view.
+  glm::mat4 BeginFace(int i, const glm::vec3& eye, float far_clip);
+  // After the last face: the cube now shows `key`.
+  void EndRedraw();
+
+  // Shows the cube over the view (before what moves; the sky goes behind
+  // it after): its colours, and its depths as the view's, in [depth_low, 1].
+  void Show(const glm::mat4& view_projection, float depth_low) const;
+
+ private:
+  void Drawing(int side);
+
+  bool ok_ = false;
+  std::string error_;
+  int largest_ = 0;
+  // The faces are drawn into colors_ and depths_, packed into pairs in
+  // packed_[0] and copied to packed_[1], which is shown: see DrawnTexture.
+  unsigned colors_ = 0, depths_ = 0, packed_[2] = {0, 0};
+  unsigned framebuffer_ = 0, program_ = 0, vao_ = 0;
+  unsigned packProgram_ = 0, packVao_ = 0, packCorners_ = 0;
+  int face_ = 0;             // the faces' side, 0 until first drawn
+  size_t shown_ = 0;         // the key the cube holds
+  bool holds_ = false;       // whether it holds any
+  size_t candidate_ = 0;     // the latest frames' key
+  int steady_ = 0;           // and for how many frames running
+  glm::vec3 eye_{0.0f};      // where the cube was drawn from
+  float farClip_ = 1000.0f;  // and how far it reaches
+  size_t pending_ = 0;       // the key being drawn
+};
+
+}  // namespace ls
