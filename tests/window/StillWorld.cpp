@@ -116,10 +116,14 @@ int main() {
     Expect(!once->stillFromPanorama(),
            std::string("the first frame looking at ") + look.name + " came from a panorama");
   }
-  for (int frame = 0; frame < ls::Panorama::kSteadyFrames; ++frame)
-    draw(*kept, Scene(yard, looks[0].forward));
+  // It is built a face a frame once the eye has stood still a few frames,
+  // and shown the frame after.
+  const int building = ls::Panorama::kSteadyFrames + ls::Panorama::kFaces - 1;
+  for (int frame = 0; frame < building; ++frame) draw(*kept, Scene(yard, looks[0].forward));
+  Expect(!kept->stillFromPanorama(), "the panorama is shown before its last face is drawn");
+  draw(*kept, Scene(yard, looks[0].forward));
   Expect(kept->stillFromPanorama(), "a still eye's world is not shown from its panorama after " +
-                                        std::to_string(ls::Panorama::kSteadyFrames) + " frames");
+                                        std::to_string(building + 1) + " frames");
   for (size_t i = 0; i < std::size(looks); ++i) {
     const Pixels shown = draw(*kept, Scene(yard, looks[i].forward));
     Expect(kept->stillFromPanorama(),
@@ -143,10 +147,26 @@ int main() {
     behind_only.items.pop_back();
     Expect(Red(draw(*kept, behind_only)) < 5, "the crate behind the wall shows over the panorama");
   }
-  const Pixels stepped = draw(*kept, Scene(yard, looks[0].forward, {0.0f, 1.6f, 1.0f}));
+  draw(*kept, Scene(yard, looks[0].forward, {0.0f, 1.6f, 1.0f}));
   Expect(!kept->stillFromPanorama(), "the eye stepped a metre and the old panorama was shown");
-  (void)stepped;
-  for (int frame = 0; frame < ls::Panorama::kSteadyFrames + 2; ++frame)
+  // Stepping while the panorama is being built starts it again from where
+  // the eye now stands: the faces drawn before the step are not kept.
+  {
+    auto again = window_check::Renderer("still_world");
+    auto once = window_check::Renderer("still_world");
+    if (!again || !once) return 2;
+    for (int frame = 0; frame < ls::Panorama::kSteadyFrames + 2; ++frame)
+      draw(*again, Scene(yard, looks[1].forward));
+    const glm::vec3 there(3.0f, 1.6f, -2.0f);
+    for (int frame = 0; frame < building; ++frame)
+      draw(*again, Scene(yard, looks[1].forward, there));
+    const Pixels shown = draw(*again, Scene(yard, looks[1].forward, there));
+    Expect(again->stillFromPanorama(), "the panorama was not built again where the eye stepped");
+    const double differ = Differ(draw(*once, Scene(yard, looks[1].forward, there)), shown);
+    Expect(differ < 0.03, "after a step while building, " + std::to_string(differ * 100.0) +
+                              "% of the pixels differ from the world drawn: not under 3%");
+  }
+  for (int frame = 0; frame <= building + 1; ++frame)
     draw(*kept, Scene(yard, looks[0].forward, {0.0f, 1.6f, 0.0f}, 6.0f));
   Expect(!kept->stillFromPanorama(), "the scope's narrow view is shown from the panorama");
   if (failures == 0) std::printf("still world: %zu looks as drawn\n", std::size(looks));

@@ -869,7 +869,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   }
   const Panorama::Use still =
       frame.seen ? StillWorld(frame, width, height, shadows) : Panorama::Use::Direct;
-  stillFromPanorama_ = still != Panorama::Use::Direct;
+  stillFromPanorama_ = still == Panorama::Use::Show;
 
   glViewport(0, 0, width, height);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
@@ -891,7 +891,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   // less than a sky drawn last, which the frame's showing waits for. But
   // over the panorama there is little else to do: the sky goes only where
   // the panorama holds nothing.
-  if (still != Panorama::Use::Direct) {
+  if (still == Panorama::Use::Show) {
     panorama_->Show(view_projection, kHeldDepth);
     DrawSky(frame, view_projection, std::max(frame.nearClip * 4.0f, 1.0f), pixel_spread, true);
   } else {
@@ -906,7 +906,7 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
   // drawn in one go.
   drawn_.clear();
   for (const Item& item : items_) {
-    if ((still != Panorama::Use::Direct && StandsStill(item)) || !InView(view_projection, item))
+    if ((still == Panorama::Use::Show && StandsStill(item)) || !InView(view_projection, item))
       continue;
     const float distance = glm::distance(Center(item), from);
     const bool held = item.shape->inFront;
@@ -1008,9 +1008,10 @@ void GlRenderer::Submit(const SceneFrame& frame, int width, int height) {
 }
 
 // Whether the still world is shown from the panorama this frame: when the
-// eye, the still world and the light are as the panorama has them, or have
-// been for a few frames running, when it is drawn anew first (six views
-// about the eye, each as the frame's own view would draw it).
+// eye, the still world and the light are as the panorama has them. While
+// they have held a few frames, the panorama is built anew a face a frame
+// (each face a view about the eye, drawn as the frame's own view would
+// draw it) and the world is drawn as usual meanwhile.
 Panorama::Use GlRenderer::StillWorld(const SceneFrame& frame, int width, int height, bool shadows) {
   size_t key = 1;
   auto hash_in = [&key](const glm::vec3& v) {
@@ -1036,31 +1037,27 @@ Panorama::Use GlRenderer::StillWorld(const SceneFrame& frame, int width, int hei
   const int face =
       Panorama::FaceFor(height, frame.fieldOfView, std::min(panorama_->largest(), kLargestFace));
   const Panorama::Use use = panorama_->Consider(key, face);
-  if (use != Panorama::Use::Redraw) return use;
+  if (use != Panorama::Use::DrawFace) return use;
 
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   const float spread = 2.0f / float(face);
+  const glm::mat4 view_projection = panorama_->BeginFace(frame.eye, frame.farClip);
+  SetLight(frame, view_projection, spread, shadows);
   std::vector<std::pair<float, const Item*>> seen;
-  for (int i = 0; i < 6; ++i) {
-    const glm::mat4 view_projection = panorama_->BeginFace(i, frame.eye, frame.farClip);
-    SetLight(frame, view_projection, spread, shadows);
-    seen.clear();
-    for (const Item& item : items_)
-      if (StandsStill(item) && InView(view_projection, item))
-        seen.push_back({glm::distance(Center(item), frame.eye), &item});
-    std::sort(seen.begin(), seen.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, item] : seen)
-      if (const Mesh* shown = MeshAt(*item, distance, spread, 1.0f))
-        DrawOne(*item, *shown, frame.eye, true);
-  }
-  panorama_->EndRedraw();
-  glDisable(GL_CULL_FACE);
+  for (const Item& item : items_)
+    if (StandsStill(item) && InView(view_projection, item))
+      seen.push_back({glm::distance(Center(item), frame.eye), &item});
+  std::sort(seen.begin(), seen.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, item] : seen)
+    if (const Mesh* shown = MeshAt(*item, distance, spread, 1.0f))
+      DrawOne(*item, *shown, frame.eye, true);
+  panorama_->EndFace();
   glFrontFace(GL_CCW);
   glViewport(0, 0, width, height);
-  return Panorama::Use::Show;
+  return Panorama::Use::Direct;
 }
 
 // One item with the scene's shader in use (`SetLight`), seen from `from`;

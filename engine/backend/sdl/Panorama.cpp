@@ -41,13 +41,12 @@ layout(location = 0) in vec2 corner;
 void main() { gl_Position = vec4(corner, 0.0, 1.0); })";
 
 const char* kPackFragment = R"(
-uniform sampler2DArray colors;
-uniform sampler2DArray depths;
-uniform int face;
+uniform sampler2D colors;
+uniform sampler2D depths;
 uniform vec2 nearFar;
 out uvec2 pair;
 void main() {
-  ivec3 at = ivec3(gl_FragCoord.xy, face);
+  ivec2 at = ivec2(gl_FragCoord.xy);
   uvec4 c = uvec4(texelFetch(colors, at, 0) * 255.0 + 0.5);
   float n = nearFar.x, f = nearFar.y;
   float z = 2.0 * texelFetch(depths, at, 0).r - 1.0;
@@ -82,15 +81,21 @@ const glm::vec3 kAcross[6] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}, {1, 0
 const glm::vec3 kUpFace[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1},
                               {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
 
-// Storage for six layers of `side` texels square (none at 0), read texel by texel.
-void Layers(unsigned texture, int internal_format, unsigned format, unsigned type, int side) {
-  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, internal_format, side, side, side > 0 ? 6 : 0, 0, format,
-               type, nullptr);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+// Storage for `layers` of `side` texels square (none at 0), read texel by
+// texel; one layer is a plain picture.
+void Storage(unsigned texture, int internal_format, unsigned format, unsigned type, int side,
+             int layers) {
+  const GLenum target = layers > 1 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+  glBindTexture(target, texture);
+  if (layers > 1)
+    glTexImage3D(target, 0, internal_format, side, side, side > 0 ? layers : 0, 0, format, type,
+                 nullptr);
+  else
+    glTexImage2D(target, 0, internal_format, side, side, 0, format, type, nullptr);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
+  glBindTexture(target, 0);
 }
 
 }  // namespace
@@ -126,17 +131,18 @@ Panorama::Panorama() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                         reinterpret_cast<const void*>(3 * sizeof(float)));
+  unsigned pack_corners = 0;
   glGenVertexArrays(1, &packVao_);
   glBindVertexArray(packVao_);
-  glGenBuffers(1, &packCorners_);
-  glBindBuffer(GL_ARRAY_BUFFER, packCorners_);
+  glGenBuffers(1, &pack_corners);
+  glBindBuffer(GL_ARRAY_BUFFER, pack_corners);
   const float triangle[6] = {-1, -1, 3, -1, -1, 3};
   glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
   glDeleteBuffers(1, &corners);  // the vertex arrays keep them
-  glDeleteBuffers(1, &packCorners_);
+  glDeleteBuffers(1, &pack_corners);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_);
   // Copies of cube faces need image copies; without them the cube is not used.
   if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_copy_image")) largest_ = 0;
@@ -166,67 +172,81 @@ int Panorama::FaceFor(int height, float fieldOfView, int largest) {
 Panorama::Use Panorama::Consider(size_t key, int face) {
   if (!ok_ || face <= 0) {
     steady_ = 0;
+    StopBuilding();
     return Use::Direct;
   }
   if (holds_ && key == shown_ && face == face_) return Use::Show;
   steady_ = key == candidate_ ? steady_ + 1 : 1;
   candidate_ = key;
-  if (steady_ < kSteadyFrames) return Use::Direct;
-  if (face != face_) {
-    Layers(packed_[1], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face);
-    face_ = face;
-    holds_ = false;
+  if (steady_ < kSteadyFrames) {
+    StopBuilding();
+    return Use::Direct;
   }
+  if (!building_) StartBuilding(key, face);
+  return Use::DrawFace;
+}
+
+// The faces are drawn one a frame into colors_ and depths_, packed into
+// packed_[0]'s layer for the face and copied to packed_[1]'s, which is
+// shown: see DrawnTexture. What they are drawn into lives only while the
+// panorama is built.
+void Panorama::StartBuilding(size_t key, int face) {
+  if (face != face_) {
+    Storage(packed_[1], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face, 6);
+    face_ = face;
+  }
+  Storage(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, face, 1);
+  Storage(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, face, 1);
+  Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face, 6);
+  holds_ = false;
+  building_ = true;
   pending_ = key;
-  return Use::Redraw;
+  next_ = 0;
 }
 
-// What the faces are drawn into lives only while they are: the pairs kept
-// take a third of it.
-void Panorama::Drawing(int side) {
-  Layers(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, side);
-  Layers(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, side);
-  Layers(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, side);
+void Panorama::StopBuilding() {
+  if (!building_) return;
+  Storage(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 0, 1);
+  Storage(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 0, 1);
+  Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, 0, 6);
+  building_ = false;
 }
 
-glm::mat4 Panorama::BeginFace(int i, const glm::vec3& eye, float far_clip) {
-  if (i == 0) {
-    Drawing(face_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, face_, face_);
+glm::mat4 Panorama::BeginFace(const glm::vec3& eye, float far_clip) {
+  if (next_ == 0) {
     eye_ = eye;
     farClip_ = std::max(far_clip, kNear * 2.0f);
   }
-  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, colors_, 0, i);
-  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, depths_, 0, i);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
+  glViewport(0, 0, face_, face_);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const glm::mat4 projection = glm::perspectiveRH_NO(glm::radians(90.0f), 1.0f, kNear, farClip_);
-  return projection * glm::lookAtRH(eye, eye + kAxes[i], kUps[i]);
+  return projection * glm::lookAtRH(eye_, eye_ + kAxes[next_], kUps[next_]);
 }
 
-void Panorama::EndRedraw() {
+void Panorama::EndFace() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glFramebufferTexture(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, 0, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, packed_[0], 0, next_);
   glUseProgram(packProgram_);
   glUniform2f(glGetUniformLocation(packProgram_, "nearFar"), kNear, farClip_);
   glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, colors_);
+  glBindTexture(GL_TEXTURE_2D, colors_);
   glActiveTexture(GL_TEXTURE3);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, depths_);
+  glBindTexture(GL_TEXTURE_2D, depths_);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(packVao_);
-  for (int i = 0; i < 6; ++i) {
-    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, packed_[0], 0, i);
-    glUniform1i(glGetUniformLocation(packProgram_, "face"), i);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-  }
+  glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glCopyImageSubData(packed_[0], GL_TEXTURE_2D_ARRAY, 0, 0, 0, 0, packed_[1], GL_TEXTURE_2D_ARRAY,
-                     0, 0, 0, 0, face_, face_, 6);
-  Drawing(0);
+  glCopyImageSubData(packed_[0], GL_TEXTURE_2D_ARRAY, 0, 0, 0, next_, packed_[1],
+                     GL_TEXTURE_2D_ARRAY, 0, 0, 0, next_, face_, face_, 1);
+  if (++next_ < kFaces) return;
+  StopBuilding();
   shown_ = pending_;
   holds_ = true;
 }

@@ -10,8 +10,9 @@
 //
 // The cube is worth keeping only while what it shows does not change, which
 // the renderer tells it with a key: the eye's place, the still world's
-// pieces and the light. A key that has held for a few frames is drawn; a
-// key that changes each frame (the eye walking) is drawn the usual way.
+// pieces and the light. A key that has held for a few frames is drawn, a
+// face a frame; while the key changes each frame (the eye walking) the
+// world is drawn the usual way.
 #include <string>
 
 #include <glm/mat4x4.hpp>
@@ -21,8 +22,10 @@ namespace ls {
 
 class Panorama {
  public:
-  // How many frames a key must hold before the cube is drawn for it.
+  // How many frames a key must hold before the cube is drawn for it, and
+  // the frames that takes, a face each.
   static constexpr int kSteadyFrames = 6;
+  static constexpr int kFaces = 6;
   // The cube's nearest depth, in metres: what is nearer is cut off.
   static constexpr float kNear = 0.2f;
 
@@ -42,36 +45,41 @@ class Panorama {
   int largest() const { return largest_; }
 
   enum class Use {
-    Direct,  // draw the still world as usual this frame
-    Redraw,  // draw the faces (`BeginFace`, `EndRedraw`), then show them
-    Show,    // the cube holds what the frame would show
+    Direct,    // draw the still world as usual this frame
+    DrawFace,  // and draw the next face of the panorama (`BeginFace`, `EndFace`)
+    Show,      // the panorama holds what the frame would show
   };
   // What to do with a frame whose still world is `key`, seen through faces
-  // `face` texels across.
+  // `face` texels across. A key that has held `kSteadyFrames` frames has
+  // its panorama built over the next `kFaces` frames, a face each, which
+  // spreads the work; a change of key on the way starts again.
   Use Consider(size_t key, int face);
 
-  // Drawing: face `i` (GL's order: +x, -x, +y, -y, +z, -z) as the target,
-  // cleared, with the view-projection that draws it from `eye`. Faces are
-  // seen mirrored: front faces wind the other way than in the usual view.
-  glm::mat4 BeginFace(int i, const glm::vec3& eye, float far_clip);
-  // After the last face: the cube now shows `key`.
-  void EndRedraw();
+  // Drawing the next face (GL's order: +x, -x, +y, -y, +z, -z) from `eye`:
+  // its target bound and cleared, and the view-projection that draws it.
+  // Faces are seen mirrored: front faces wind the other way than in the
+  // usual view.
+  glm::mat4 BeginFace(const glm::vec3& eye, float far_clip);
+  // After drawing it: the face is kept, and after the last the panorama
+  // holds the key.
+  void EndFace();
 
   // Shows the cube over the view (before what moves; the sky goes behind
   // it after): its colours, and its depths as the view's, in [depth_low, 1].
   void Show(const glm::mat4& view_projection, float depth_low) const;
 
  private:
-  void Drawing(int side);
+  void StartBuilding(size_t key, int face);
+  void StopBuilding();
 
   bool ok_ = false;
   std::string error_;
   int largest_ = 0;
-  // The faces are drawn into colors_ and depths_, packed into pairs in
-  // packed_[0] and copied to packed_[1], which is shown: see DrawnTexture.
+  // A face is drawn into colors_ and depths_, packed into pairs in its
+  // layer of packed_[0] and copied to packed_[1]'s, which is shown.
   unsigned colors_ = 0, depths_ = 0, packed_[2] = {0, 0};
   unsigned framebuffer_ = 0, program_ = 0, vao_ = 0;
-  unsigned packProgram_ = 0, packVao_ = 0, packCorners_ = 0;
+  unsigned packProgram_ = 0, packVao_ = 0;
   int face_ = 0;             // the faces' side, 0 until first drawn
   size_t shown_ = 0;         // the key the cube holds
   bool holds_ = false;       // whether it holds any
@@ -79,7 +87,9 @@ class Panorama {
   int steady_ = 0;           // and for how many frames running
   glm::vec3 eye_{0.0f};      // where the cube was drawn from
   float farClip_ = 1000.0f;  // and how far it reaches
-  size_t pending_ = 0;       // the key being drawn
+  bool building_ = false;    // whether faces are being drawn
+  size_t pending_ = 0;       // for this key
+  int next_ = 0;             // the face drawn next
 };
 
 }  // namespace ls
