@@ -7,7 +7,9 @@
 //
 // Meshes are uploaded once and kept while they live. The shadows of what
 // stands still (the built meshes) are drawn into the shadow map only when
-// that set or the sun changes, so a level's world costs one pass a frame.
+// that set or the sun changes, so a level's world costs one pass a frame;
+// and while the eye stands still, not even that: what stands still is shown
+// from a panorama about the eye (see Panorama).
 #include <memory>
 #include <string>
 #include <unordered_map>
