@@ -187,7 +187,7 @@ Panorama::Use Panorama::Consider(size_t key, int face) {
 }
 
 // The faces are drawn one a frame into colors_ and depths_, packed into
-// packed_[0]'s layer for the face and copied to packed_[1]'s, which is
+// packed_[0] and copied to packed_[1]'s layer for the face, which is
 // shown: see DrawnTexture. What they are drawn into lives only while the
 // panorama is built.
 void Panorama::StartBuilding(size_t key, int face) {
@@ -197,7 +197,7 @@ void Panorama::StartBuilding(size_t key, int face) {
   }
   Storage(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, face, 1);
   Storage(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, face, 1);
-  Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face, 6);
+  Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face, 1);
   holds_ = false;
   building_ = true;
   pending_ = key;
@@ -208,7 +208,7 @@ void Panorama::StopBuilding() {
   if (!building_) return;
   Storage(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 0, 1);
   Storage(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 0, 1);
-  Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, 0, 6);
+  Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, 0, 1);
   building_ = false;
 }
 
@@ -231,7 +231,7 @@ void Panorama::EndFace() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
-  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, packed_[0], 0, next_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, packed_[0], 0);
   glUseProgram(packProgram_);
   glUniform2f(glGetUniformLocation(packProgram_, "nearFar"), kNear, farClip_);
   glActiveTexture(GL_TEXTURE2);
@@ -243,8 +243,8 @@ void Panorama::EndFace() {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glCopyImageSubData(packed_[0], GL_TEXTURE_2D_ARRAY, 0, 0, 0, next_, packed_[1],
-                     GL_TEXTURE_2D_ARRAY, 0, 0, 0, next_, face_, face_, 1);
+  glCopyImageSubData(packed_[0], GL_TEXTURE_2D, 0, 0, 0, 0, packed_[1], GL_TEXTURE_2D_ARRAY, 0, 0,
+                     0, next_, face_, face_, 1);
   if (++next_ < kFaces) return;
   StopBuilding();
   shown_ = pending_;

@@ -75,8 +75,8 @@ class Panorama {
   bool ok_ = false;
   std::string error_;
   int largest_ = 0;
-  // A face is drawn into colors_ and depths_, packed into pairs in its
-  // layer of packed_[0] and copied to packed_[1]'s, which is shown.
+  // A face is drawn into colors_ and depths_, packed into pairs in
+  // packed_[0] and copied to its layer of packed_[1], which is shown.
   unsigned colors_ = 0, depths_ = 0, packed_[2] = {0, 0};
   unsigned framebuffer_ = 0, program_ = 0, vao_ = 0;
   unsigned packProgram_ = 0, packVao_ = 0;
