@@ -90,9 +90,8 @@ using window_check::failures;
 int main() {
   auto window = window_check::Open("still_world", kWidth, kHeight);
   if (!window) return 2;
-  auto fresh = window_check::Renderer("still_world");
   auto kept = window_check::Renderer("still_world");
-  if (!fresh || !kept) return 2;
+  if (!kept) return 2;
   const auto yard = Yard();
   auto draw = [&](ls::GlRenderer& renderer, const ls::SceneFrame& frame) {
     return window_check::Draw(renderer, *window, frame, kWidth, kHeight);
