@@ -1034,8 +1034,10 @@ Panorama::Use GlRenderer::StillWorld(const SceneFrame& frame, int width, int hei
       HashIn(key, std::hash<const void*>()(item.mesh));
       hash_in(item.shape->color);
     }
+  // A new size of face (the view zooming) is a new panorama too.
   const int face =
       Panorama::FaceFor(height, frame.fieldOfView, std::min(panorama_->largest(), kLargestFace));
+  HashIn(key, size_t(face));
   const Panorama::Use use = panorama_->Consider(key, face);
   if (use != Panorama::Use::DrawFace) return use;
 
