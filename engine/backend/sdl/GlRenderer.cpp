@@ -1231,7 +1231,8 @@ void GlRenderer::DrawShadowMap(const std::vector<Item>& casters, const glm::vec3
   shadowMap_.Copy();
 }
 
-// The sky, over the whole view before the world covers it: its colours from
+// The sky, over the whole view before the world covers it, or `behind` what
+// is drawn already (the panorama), only where nothing is: its colours from
 // the horizon up, the sun's disc and glare (or the moon and stars) and
 // drifting clouds.
 void GlRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& view_projection, float radius,
