@@ -4,6 +4,7 @@
 // still walls and shown in front of them as before. The eye stepping away,
 // or the scope's narrow view, draws the world again.
 // Exits with 1 and what is wrong when it is not.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -76,6 +77,26 @@ double Differ(const Pixels& a, const Pixels& b, int by = 40) {
   return double(differ) / double(a.size() / 4);
 }
 
+// The largest share of pixels differing so within any 12 by 12 block: where
+// the panorama leaves out a piece of the world, a block differs in full.
+double WorstBlock(const Pixels& a, const Pixels& b, int by = 40) {
+  constexpr int kBlock = 12;
+  double worst = 0.0;
+  for (int top = 0; top + kBlock <= kHeight; top += kBlock / 2)
+    for (int left = 0; left + kBlock <= kWidth; left += kBlock / 2) {
+      int differ = 0;
+      for (int y = top; y < top + kBlock; ++y)
+        for (int x = left; x < left + kBlock; ++x) {
+          const size_t i = (size_t(y) * kWidth + size_t(x)) * 4;
+          bool differs = false;
+          for (size_t c = 0; c < 3; ++c) differs |= std::abs(int(a[i + c]) - int(b[i + c])) > by;
+          differ += differs;
+        }
+      worst = std::max(worst, double(differ) / double(kBlock * kBlock));
+    }
+  return worst;
+}
+
 int Red(const Pixels& p) {
   int red = 0;
   for (size_t i = 0; i + 3 < p.size(); i += 4) red += p[i] > p[i + 1] + 50 && p[i] > p[i + 2] + 50;
@@ -131,6 +152,10 @@ int main() {
     Expect(differ < 0.03, std::string("looking at ") + looks[i].name + ", " +
                               std::to_string(differ * 100.0) +
                               "% of the pixels differ from the world drawn: not under 3%");
+    const double worst = WorstBlock(drawn[i], shown);
+    Expect(worst < 0.6, std::string("looking at ") + looks[i].name + ", a block of the view " +
+                            std::to_string(worst * 100.0) +
+                            "% unlike the world drawn: a piece of the world left out");
     if (i == 0) {
       // Behind the wall the crate is hidden; before it, it shows.
       const int red_drawn = Red(drawn[i]), red_shown = Red(shown);

@@ -14,9 +14,9 @@
 namespace ls {
 namespace {
 
-// The six faces as a box about the eye, each corner with its direction out
-// of the eye (on the face's plane, one metre along its axis), where it lies
-// on the face's picture and which face that is. `along` is that direction
+// The faces' covered cells as quads on a box about the eye, each corner with
+// its direction out of the eye (on the face's plane, one metre along its
+// axis), where it lies on the face's picture and which face that is. `along` is that direction
 // as the view takes it, so that a pixel finds the view's depth of the point
 // its face's depth says lies along it.
 const char* kShowVertex = R"(
@@ -114,18 +114,9 @@ Panorama::Panorama() {
   glGenTextures(2, packed_);
   glGenFramebuffers(1, &framebuffer_);
   glGenVertexArrays(1, &vao_);
-  std::vector<float> box;
-  for (int i = 0; i < 6; ++i)
-    for (int k : {0, 1, 2, 0, 2, 3}) {
-      const float s = k == 1 || k == 2 ? 1.0f : 0.0f, t = k >= 2 ? 1.0f : 0.0f;
-      const glm::vec3 d = kAxes[i] + kAcross[i] * (2 * s - 1) + kUpFace[i] * (2 * t - 1);
-      box.insert(box.end(), {d.x, d.y, d.z, s, t, float(i)});
-    }
-  unsigned corners = 0;
-  glGenBuffers(1, &corners);
+  glGenBuffers(1, &corners_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, corners);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(box.size() * sizeof(float)), box.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, corners_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
@@ -141,8 +132,7 @@ Panorama::Panorama() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glBindVertexArray(0);
-  glDeleteBuffers(1, &corners);  // the vertex arrays keep them
-  glDeleteBuffers(1, &pack_corners);
+  glDeleteBuffers(1, &pack_corners);  // its vertex array keeps it
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest_);
   // Copies of cube faces need image copies; without them the cube is not used.
   if (epoxy_gl_version() < 43 && !epoxy_has_gl_extension("GL_ARB_copy_image")) largest_ = 0;
@@ -157,6 +147,7 @@ Panorama::~Panorama() {
   glDeleteProgram(packProgram_);
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &corners_);
   glDeleteProgram(program_);
 }
 
@@ -200,6 +191,7 @@ void Panorama::StartBuilding(size_t key, int face) {
   Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, face, 1);
   holds_ = false;
   building_ = true;
+  cells_.clear();
   pending_ = key;
   next_ = 0;
 }
@@ -209,6 +201,7 @@ void Panorama::StopBuilding() {
   Storage(colors_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 0, 1);
   Storage(depths_, GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, 0, 1);
   Storage(packed_[0], GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT, 0, 1);
+  readback_ = {};
   building_ = false;
 }
 
@@ -230,6 +223,7 @@ glm::mat4 Panorama::BeginFace(const glm::vec3& eye, float far_clip) {
 void Panorama::EndFace() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  AddCovered();
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, packed_[0], 0);
   glUseProgram(packProgram_);
@@ -247,8 +241,74 @@ void Panorama::EndFace() {
                      0, next_, face_, face_, 1);
   if (++next_ < kFaces) return;
   StopBuilding();
+  glBindBuffer(GL_ARRAY_BUFFER, corners_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(cells_.size() * sizeof(float)), cells_.data(),
+               GL_STATIC_DRAW);
+  shownCorners_ = int(cells_.size() / 6);
+  cells_.clear();
   shown_ = pending_;
   holds_ = true;
+}
+
+std::vector<Panorama::Cells> Panorama::Covered(const unsigned char* rgba, int side) {
+  const int cell = side / kCells;
+  bool covered[kCells][kCells] = {};
+  for (int row = 0; row < kCells; ++row)
+    for (int column = 0; column < kCells; ++column) {
+      bool any = false;
+      for (int y = row * cell; y < (row + 1) * cell && !any; ++y) {
+        const unsigned char* texel = rgba + (size_t(y) * size_t(side) + size_t(column * cell)) * 4;
+        for (int x = 0; x < cell && !any; ++x) any = texel[x * 4 + 3] >= 128;
+      }
+      covered[row][column] = any;
+    }
+  // The runs of the rows before that go on, each from the row it began.
+  std::vector<Cells> found, open, next;
+  for (int row = 0; row <= kCells; ++row) {
+    next.clear();
+    for (int column = 0; row < kCells && column < kCells;) {
+      if (!covered[row][column]) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < kCells && covered[row][column]) ++column;
+      next.push_back({first, column, row, row + 1});
+      for (const Cells& before : open)
+        if (before.firstColumn == first && before.endColumn == column)
+          next.back().firstRow = before.firstRow;
+    }
+    for (const Cells& before : open) {
+      bool goes_on = false;
+      for (const Cells& run : next)
+        goes_on |= run.firstColumn == before.firstColumn && run.firstRow == before.firstRow;
+      if (!goes_on) found.push_back({before.firstColumn, before.endColumn, before.firstRow, row});
+    }
+    std::swap(open, next);
+  }
+  return found;
+}
+
+// The face's covered cells as quads about the eye, to show it by. Each
+// reaches half a texel past its edges, into its neighbours (or the next
+// face, where the last texel's colour stands): two quads that only met
+// would leave pixels along a seam that neither covers.
+void Panorama::AddCovered() {
+  readback_.resize(size_t(face_) * size_t(face_) * 4);
+  glReadPixels(0, 0, face_, face_, GL_RGBA, GL_UNSIGNED_BYTE, readback_.data());
+  const float overlap = 0.5f / float(face_);
+  for (const Cells& cells : Covered(readback_.data(), face_)) {
+    const float s0 = float(cells.firstColumn) / kCells - overlap,
+                s1 = float(cells.endColumn) / kCells + overlap;
+    const float t0 = float(cells.firstRow) / kCells - overlap,
+                t1 = float(cells.endRow) / kCells + overlap;
+    for (int k : {0, 1, 2, 0, 2, 3}) {
+      const float s = k == 1 || k == 2 ? s1 : s0, t = k >= 2 ? t1 : t0;
+      const glm::vec3 d =
+          kAxes[next_] + kAcross[next_] * (2 * s - 1) + kUpFace[next_] * (2 * t - 1);
+      cells_.insert(cells_.end(), {d.x, d.y, d.z, s, t, float(next_)});
+    }
+  }
 }
 
 void Panorama::Show(const glm::mat4& view_projection, float depth_low) const {
@@ -267,7 +327,7 @@ void Panorama::Show(const glm::mat4& view_projection, float depth_low) const {
   glDepthFunc(GL_ALWAYS);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 36);
+  glDrawArrays(GL_TRIANGLES, 0, shownCorners_);
   glDepthFunc(GL_LESS);
   glBindVertexArray(0);
 }

@@ -12,8 +12,10 @@
 // the renderer tells it with a key: the eye's place, the still world's
 // pieces and the light. A key that has held for a few frames is drawn, a
 // face a frame; while the key changes each frame (the eye walking) the
-// world is drawn the usual way.
+// world is drawn the usual way. Only the cells of a face that hold anything
+// are shown: where a face is all sky, the sky alone is drawn.
 #include <string>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -28,6 +30,19 @@ class Panorama {
   static constexpr int kFaces = 6;
   // The cube's nearest depth, in metres: what is nearer is cut off.
   static constexpr float kNear = 0.2f;
+  // Each face is shown by its cells, kCells a side, that hold anything: the
+  // open sky is left to the sky, and not looked up in the cube at all.
+  static constexpr int kCells = 16;
+  // Cells [firstColumn, endColumn) by [firstRow, endRow), rows counted as
+  // the picture's, from its first.
+  struct Cells {
+    int firstColumn, endColumn, firstRow, endRow;
+  };
+  // The cells of a face's picture (`side` texels square, RGBA, side a
+  // multiple of kCells) with any texel of cover (alpha 128 or more), as
+  // rectangles: the runs of each row, and runs alike in rows after one
+  // another as one.
+  static std::vector<Cells> Covered(const unsigned char* rgba, int side);
 
   // Needs the context current.
   Panorama();
@@ -64,13 +79,15 @@ class Panorama {
   // holds the key.
   void EndFace();
 
-  // Shows the cube over the view (before what moves; the sky goes behind
-  // it after): its colours, and its depths as the view's, in [depth_low, 1].
+  // Shows the cube's covered cells over the view (before what moves; the
+  // sky goes behind them after): their colours, and their depths as the
+  // view's, in [depth_low, 1]. Open sky in a covered cell shows nothing.
   void Show(const glm::mat4& view_projection, float depth_low) const;
 
  private:
   void StartBuilding(size_t key, int face);
   void StopBuilding();
+  void AddCovered();
 
   bool ok_ = false;
   std::string error_;
@@ -79,6 +96,10 @@ class Panorama {
   // packed_[0] and copied to its layer of packed_[1], which is shown.
   unsigned colors_ = 0, depths_ = 0, packed_[2] = {0, 0};
   unsigned framebuffer_ = 0, program_ = 0, vao_ = 0;
+  unsigned corners_ = 0;                 // the covered cells' quads, shown
+  int shownCorners_ = 0;                 // and their corners
+  std::vector<float> cells_;             // those of the faces drawn so far
+  std::vector<unsigned char> readback_;  // a face's picture, to find them
   unsigned packProgram_ = 0, packVao_ = 0;
   int face_ = 0;             // the faces' side, 0 until first drawn
   size_t shown_ = 0;         // the key the cube holds
