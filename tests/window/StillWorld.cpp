@@ -65,15 +65,17 @@ ls::SceneFrame Scene(const std::shared_ptr<const ls::MeshData>& yard, glm::vec3 
   return frame;
 }
 
+// Whether the pixel at byte `i` differs by more than `by` in a channel.
+bool Differs(const Pixels& a, const Pixels& b, size_t i, int by) {
+  for (size_t c = 0; c < 3; ++c)
+    if (std::abs(int(a[i + c]) - int(b[i + c])) > by) return true;
+  return false;
+}
+
 // The share of pixels whose colour differs by more than `by` in a channel.
 double Differ(const Pixels& a, const Pixels& b, int by = 40) {
   int differ = 0;
-  for (size_t i = 0; i + 3 < a.size(); i += 4)
-    for (size_t c = 0; c < 3; ++c)
-      if (std::abs(int(a[i + c]) - int(b[i + c])) > by) {
-        ++differ;
-        break;
-      }
+  for (size_t i = 0; i + 3 < a.size(); i += 4) differ += Differs(a, b, i, by);
   return double(differ) / double(a.size() / 4);
 }
 
@@ -86,12 +88,8 @@ double WorstBlock(const Pixels& a, const Pixels& b, int by = 40) {
     for (int left = 0; left + kBlock <= kWidth; left += kBlock / 2) {
       int differ = 0;
       for (int y = top; y < top + kBlock; ++y)
-        for (int x = left; x < left + kBlock; ++x) {
-          const size_t i = (size_t(y) * kWidth + size_t(x)) * 4;
-          bool differs = false;
-          for (size_t c = 0; c < 3; ++c) differs |= std::abs(int(a[i + c]) - int(b[i + c])) > by;
-          differ += differs;
-        }
+        for (int x = left; x < left + kBlock; ++x)
+          differ += Differs(a, b, (size_t(y) * kWidth + size_t(x)) * 4, by);
       worst = std::max(worst, double(differ) / double(kBlock * kBlock));
     }
   return worst;
